@@ -1,0 +1,42 @@
+#include "Palette.h"
+
+#include "platform/FileErrors.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+int colorField(const QString& line, int start)
+{
+    int value = 0;
+    for (int i = start; i < start + 3; ++i) {
+        const QChar c = line[i];
+        if (c < u'0' || c > u'9')
+            throw FileError(QStringLiteral("Palette field is not a number: \"%1\"").arg(line));
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value > 255)
+        throw FileError(QStringLiteral("Palette field above 255: \"%1\"").arg(line));
+    return value;
+}
+
+} // namespace
+
+QColor parsePaletteEntry(const QString& line, bool lineEnded)
+{
+    // The eleventh character must be there; an entry that ends right after it must
+    // still be followed by a line break, or skipping to the next line runs off the file.
+    if (line.size() < 11 || (line.size() == 11 && !lineEnded))
+        throw FileError(QStringLiteral("Palette entry too short: \"%1\"").arg(line));
+    return QColor(colorField(line, 1), colorField(line, 4), colorField(line, 7));
+}
+
+void readPalette(const QString& path, const std::function<void(int, const QColor&)>& apply)
+{
+    TextFileReader reader(path);
+    reader.skipLine();
+    reader.skipLine();
+    for (int entry = 1; entry <= kPaletteEntries; ++entry) {
+        const QString line = reader.readLine();
+        apply(entry, parsePaletteEntry(line, reader.lastLineEnded()));
+    }
+}

@@ -1,0 +1,71 @@
+#include "frmLoad.h"
+
+#include "DataPaths.h"
+#include "GameState.h"
+#include "TextTable.h"
+#include "frmMain.h"
+#include "platform/Dialogs.h"
+#include "platform/FileErrors.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+frmLoad::frmLoad(GameState& state, QWidget* parent) : Form(parent), m_state(state)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(4905, 3645);
+    setModal(false);
+    connect(&mmc, &MciControl::Done, this, &frmLoad::mmc_Done, Qt::QueuedConnection);
+}
+
+bool frmLoad::Form_Load()
+{
+    try {
+        TextTable table(QStringLiteral("texts10.bt"));
+        setWindowTitle(table.next());
+    } catch (const FileNotFoundError&) {
+        MsgBox(QStringLiteral("Отсутствует файл texts10.bt !"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("Error"));
+        return false;
+    } catch (const FileError&) {
+        // The caption stays as far as it was read.
+    }
+
+    mmc.setWait(true);
+    mmc.setShareable(false);
+    mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));
+    mmc.Command(QStringLiteral("Open"));
+    mmc.Command(QStringLiteral("Play"));
+    mmc.setDisplay(this);
+    return true;
+}
+
+void frmLoad::mmc_Done()
+{
+    if (m_handedOver)
+        return;
+    m_handedOver = true;
+    mmc.Command(QStringLiteral("Stop"));
+    mmc.setFileName(QString());
+    unloadME();
+}
+
+void frmLoad::unloadME()
+{
+    hide();
+    frmMain main(m_state);
+    main.Form_Load();
+    ShowModal(main);
+}
+
+void frmLoad::keyPressEvent(QKeyEvent* event)
+{
+    // The splash waits for its video; keys do nothing.
+    event->accept();
+}
+
+void frmLoad::closeEvent(QCloseEvent* event)
+{
+    // Only the end of the video moves on.
+    event->ignore();
+}

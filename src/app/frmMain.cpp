@@ -1,0 +1,338 @@
+#include "frmMain.h"
+
+#include "DataPaths.h"
+#include "GameState.h"
+#include "Palette.h"
+#include "Position.h"
+#include "TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/OptionButton.h"
+#include "platform/Program.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "players/frmLogin.h"
+#include "quiz/QuestionBank.h"
+#include "windows/frmBest.h"
+#include "windows/frmHelp.h"
+#include "windows/frmOptions.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF12 = 123;
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFont(font);
+    placeTwips(*button, left, top, 1215, 495);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                  const QFont& font, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    placeTwips(*label, left, top, width, height);
+    return label;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                     const QFont& font)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(font);
+    placeTwips(*frame, left, top, width, height);
+    return frame;
+}
+
+} // namespace
+
+frmMain::frmMain(GameState& state, QWidget* parent) : Form(parent), m_state(state)
+{
+    buildControls();
+    Form_Initialize();
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::buildControls()
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(10440, 5025);
+
+    const QFont frameFont = gameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont statusFont = gameFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+
+    Frame1 = makeFrame(this, QStringLiteral("fmQuest"), 0, 0, 7575, 2055, frameFont);
+    Label1 = makeLabel(Frame1, QStringLiteral("lblQuest"), 120, 240, 7335, 1695,
+                       gameFont(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Frame2 = makeFrame(this, QStringLiteral("fmAns"), 0, 2040, 7575, 2295, frameFont);
+    const QFont answerFont = gameFont(QStringLiteral("Arial"), 9.75, true);
+    const std::array<int, 4> answerTops{240, 720, 1200, 1680};
+    std::array<OptionButton*, 4> answers{};
+    for (int i = 0; i < 4; ++i) {
+        answers[i] = new OptionButton(QStringLiteral("optAns_%1").arg(i + 1), Frame2);
+        answers[i]->setFont(answerFont);
+        placeTwips(*answers[i], 120, answerTops[i], 7335, 495);
+    }
+    Option1 = answers[0];
+    Option2 = answers[1];
+    Option3 = answers[2];
+    Option4 = answers[3];
+
+    Frame3 = makeFrame(this, QStringLiteral("fmStat"), 7560, 0, 2895, 4335, frameFont);
+    Label5 = makeLabel(Frame3, QStringLiteral("lblTrueAnss"), 120, 415, 1815, 255, statusFont, Qt::AlignLeft | Qt::AlignTop);
+    Label3 = makeLabel(Frame3, QStringLiteral("0"), 1920, 240, 855, 615,
+                       gameFont(QStringLiteral("Lucida Console"), 36, true), centred);
+    Label6 = makeLabel(Frame3, QStringLiteral("Label6"), 120, 3240, 2655, 255, statusFont, centred);
+    Label4 = makeLabel(Frame3, QStringLiteral("lblQuestNumb"), 120, 3600, 2655, 255, statusFont, centred);
+    Label2 = makeLabel(Frame3, QStringLiteral("lblStatAns"), 120, 3960, 2655, 255, statusFont, centred);
+    setForeColor(*Label4, QColor(255, 255, 255));
+    setForeColor(*Label5, QColor(255, 128, 0));
+    setForeColor(*Label6, QColor(0, 255, 0));
+
+    // The lifeline panel lies over the status frame, so it is made after it.
+    const QFont lifelineFont = gameFont(QStringLiteral("MS Sans Serif"), 8.25);
+    Command7 = makeButton(this, QStringLiteral("Command7"), 7680, 1560, lifelineFont);
+    Command8 = makeButton(this, QStringLiteral("Command8"), 9120, 1560, lifelineFont);
+    Command9 = makeButton(this, QStringLiteral("Command9"), 7680, 2160, lifelineFont);
+    Command10 = makeButton(this, QStringLiteral("Command10"), 9120, 2160, lifelineFont);
+    Command10->setEnabled(false);
+
+    Command1 = makeButton(this, QStringLiteral("cmdOK"), 120, 4440, frameFont);
+    Command6 = makeButton(this, QStringLiteral("cmdNew"), 1920, 4440, frameFont);
+    Command5 = makeButton(this, QStringLiteral("cmdBest"), 3240, 4440, frameFont);
+    Command4 = makeButton(this, QStringLiteral("cmdOptions"), 4560, 4440, frameFont);
+    Command3 = makeButton(this, QStringLiteral("cmdHelp"), 5880, 4440, frameFont);
+    Command2 = makeButton(this, QStringLiteral("cmdExit"), 9120, 4440, frameFont);
+
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmMain::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmMain::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmMain::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmMain::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &frmMain::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &frmMain::Command9_Click);
+
+    File1.setPattern(QStringLiteral("*.qs"));
+    Timer2.setInterval(1000);
+    connect(&Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
+    connect(&mmc, &MciControl::Done, this, &frmMain::mmc_Done);
+
+    // Key preview: the window sees the keys released in any of its controls.
+    qApp->installEventFilter(this);
+}
+
+void frmMain::Form_Initialize()
+{
+    runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { readPosition(*this); });
+}
+
+void frmMain::Form_Load()
+{
+    Randomize();
+    if (!runLoadStage(fileNotFoundText(QStringLiteral("textsKV.bt")), [this] { readMainTextTable(); }))
+        return;
+    if (!runLoadStage(fileNotFoundText(QStringLiteral("mx.bt")), [this] { m_state.QuestLimit = readQuestionLimit(); }))
+        return;
+    if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
+            readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
+                        [this](int entry, const QColor& color) { applyPaletteEntry(entry, color); });
+            openGame();
+        }))
+        return;
+    runLoadStage(QStringLiteral("Не найден файл sounds\\config.bt!"), [this] { startMusic(); });
+}
+
+void frmMain::readMainTextTable()
+{
+    TextTable table(QStringLiteral("textsKV.bt"));
+    m_state.TitlePart1 = table.next();
+    m_state.TitlePart2 = table.next();
+    m_state.TitlePart3 = table.next();
+    m_deferredCaptions[0] = table.next(); // Frame1
+    Label1->setText(table.next());
+    for (int i = 1; i <= 6; ++i) // Frame2, Option1..Option4, Frame3
+        m_deferredCaptions[i] = table.next();
+    m_deferredCaptions[7] = table.next(); // Command1
+    Label2->setText(table.next());
+    Label3->setText(table.next());
+    Command2->setText(table.next());
+    Command3->setText(table.next());
+    Command4->setText(table.next());
+    Command5->setText(table.next());
+    m_state.QuestNumbCaption = table.next();
+    Label5->setText(table.next());
+    Command6->setText(table.next());
+    Command7->setText(table.next());
+    Command8->setText(table.next());
+    Command9->setText(table.next());
+    Command10->setText(table.next());
+    Label6->setText(table.next());
+    table.finish();
+}
+
+void frmMain::applyPaletteEntry(int entry, const QColor& color)
+{
+    const std::array<QPushButton*, 10> buttons{Command1, Command2, Command3, Command4, Command5,
+                                               Command6, Command7, Command8, Command9, Command10};
+    const auto answers = options();
+    if (entry == 1) {
+        setBackColor(*this, color);
+    } else if (entry == 2) {
+        setForeColor(*this, color);
+    } else if (entry >= 3 && entry <= 5) {
+        QGroupBox* frames[] = {Frame1, Frame2, Frame3};
+        setBackColor(*frames[entry - 3], color);
+    } else if (entry >= 6 && entry <= 8) {
+        QGroupBox* frames[] = {Frame1, Frame2, Frame3};
+        setForeColor(*frames[entry - 6], color);
+    } else if (entry == 9) {
+        setForeColor(*Label1, color);
+    } else if (entry == 10) {
+        setForeColor(*Label2, color);
+    } else if (entry == 11) {
+        setForeColor(*Label3, color);
+    } else if (entry >= 12 && entry <= 21) {
+        setBackColor(*buttons[entry - 12], color);
+    } else if (entry >= 22 && entry <= 31) {
+        setMaskColor(*buttons[entry - 22], color);
+    } else if (entry >= 32 && entry <= 35) {
+        setBackColor(*answers[entry - 32], color);
+    } else if (entry >= 36 && entry <= 39) {
+        setForeColor(*answers[entry - 36], color);
+    } else if (entry >= 40 && entry <= 43) {
+        setMaskColor(*answers[entry - 40], color);
+    }
+}
+
+void frmMain::openGame()
+{
+    {
+        frmLogin login(m_state, *this);
+        ShowModal(login);
+    }
+    // A main window blocked by the password gate keeps the title the gate gave it.
+    if (!m_blocked)
+        setWindowTitle(gameTitle());
+    QWidget* const deferredTargets[] = {Frame1, Frame2, Option1, Option2, Option3, Option4, Frame3, Command1};
+    for (int i = 0; i < 8; ++i) {
+        if (auto* frame = qobject_cast<QGroupBox*>(deferredTargets[i]))
+            frame->setTitle(m_deferredCaptions[i]);
+        else
+            static_cast<QAbstractButton*>(deferredTargets[i])->setText(m_deferredCaptions[i]);
+    }
+    m_state.QuestNumb = 1;
+    Label4->setText(m_state.QuestNumbCaption + QString::number(1));
+    LoadQuest(m_state.QuestNumb);
+}
+
+QString frmMain::gameTitle() const
+{
+    return m_state.TitlePart1 + m_state.TitlePart2 + m_state.TitlePart3 + m_state.TitlePart2 + m_state.PlayerName;
+}
+
+void frmMain::startMusic()
+{
+    TextFileReader reader(dataPath(QStringLiteral("system/sounds/config.bt")));
+    reader.skipLine();
+    reader.skipLine();
+    mmc.setWait(true);
+    mmc.setShareable(false);
+    // A name written on Windows may use backslashes between folders.
+    const QString musicFile = reader.readLine().replace(u'\\', u'/');
+    mmc.setFileName(dataPath(QStringLiteral("system/sounds/") + musicFile));
+    mmc.Command(QStringLiteral("Open"));
+    mmc.Command(QStringLiteral("Play"));
+    reader.skipLine();
+}
+
+void frmMain::mmc_Done()
+{
+    // The music plays once; nothing starts it again.
+}
+
+void frmMain::Command2_Click()
+{
+    if (runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { writePosition(*this); }))
+        EndProgram();
+}
+
+void frmMain::Command3_Click()
+{
+    frmHelp help;
+    ShowModal(help);
+}
+
+void frmMain::Command4_Click()
+{
+    frmOptions optionsWindow(m_state, *this);
+    ShowModal(optionsWindow);
+}
+
+void frmMain::Command5_Click()
+{
+    frmBest best;
+    ShowModal(best);
+}
+
+void frmMain::Form_KeyUp(int keyCode)
+{
+    if (keyCode == kKeyF12)
+        Command2->click();
+    else if (keyCode == kKeyF1)
+        Command3->click();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this && !key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_F12)
+                Form_KeyUp(kKeyF12);
+            else if (key->key() == Qt::Key_F1)
+                Form_KeyUp(kKeyF1);
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmMain::blockWindow()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{Option1, Option2, Option3, Option4, Command1, Command3,
+                                                             Command4, Command5, Command6, Command7, Command8,
+                                                             Command9, Command10})
+        control->setEnabled(false);
+    setWindowTitle(QStringLiteral("Приложение заблокировано..."));
+    m_blocked = true;
+}
+
+void frmMain::Form_Unload()
+{
+    // Closing the window through its frame ends the game without storing the position.
+    EndProgram();
+}

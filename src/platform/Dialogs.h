@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Message boxes, the input box and modal showing. Every window of the game opens them
+// through these functions, so that a test can answer in the player's place.
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { OK, YesNo };
+enum class MsgResult { OK, Yes, No };
+
+/// Shows a modal message box with exactly this text, buttons, icon and title (which may
+/// be empty) over the window that is active, and returns the button pressed.
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);
+
+/// Shows the input box; returns the text entered, or the empty text when cancelled.
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);
+
+/// Shows a window modally and returns when it is closed.
+void ShowModal(QDialog& dialog);
+
+/// Closes the message boxes and input boxes open over a window, as if the player had
+/// pressed their close button. A window whose work ends while such a box is open (the
+/// phone call running out of time) calls this when it closes.
+void CloseOpenBoxes(QWidget& owner);
+
+namespace seams {
+
+using MsgBoxHook = std::function<MsgResult(const QString& text, MsgButtons, MsgIcon, const QString& title)>;
+using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+using ShowModalHook = std::function<void(QDialog&)>;
+
+/// Replaces the real boxes and modal showing; an empty function restores them.
+void setMsgBoxHook(MsgBoxHook hook);
+void setInputBoxHook(InputBoxHook hook);
+void setShowModalHook(ShowModalHook hook);
+
+} // namespace seams

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+
+/// A font of the game's windows: the family, a point size such as 9.75, bold or not.
+QFont gameFont(const QString& family, qreal pointSize, bool bold = false);
+
+/// Maps the font families the windows are designed with onto faces this system has
+/// ("MS Sans Serif" onto a sans face, "Lucida Console" onto a monospaced one).
+void installFontSubstitutes();

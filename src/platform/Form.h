@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QCloseEvent;
+class QKeyEvent;
+
+/// A window of the game: a fixed-border dialog of a given client size in twips, without
+/// minimise and maximise buttons, centred on the screen. Escape does not close it (only
+/// the close box and the window's own buttons do), and closing it in any way runs
+/// Form_Unload first.
+class Form : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    /// Closes the window as the close box would (Form_Unload runs first).
+    void Unload();
+
+    /// Whether the window has been closed since it was made.
+    bool isUnloaded() const { return m_unloaded; }
+
+protected:
+    /// Sets the client size in twips and centres the window on the screen.
+    void setClientTwips(int width, int height);
+
+    /// Runs when the window closes, by Unload or by the close box.
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    bool m_unloaded = false;
+};

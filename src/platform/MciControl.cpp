@@ -1,0 +1,94 @@
+#include "MciControl.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace {
+bool g_playbackEnabled = true;
+}
+
+void MciControl::setPlaybackEnabled(bool enabled)
+{
+    g_playbackEnabled = enabled;
+}
+
+MciControl::MciControl(QObject* parent) : QObject(parent) {}
+
+MciControl::~MciControl()
+{
+    if (m_player)
+        m_player->stop();
+    delete m_video;
+}
+
+void MciControl::setFileName(const QString& fileName)
+{
+    m_fileName = fileName;
+}
+
+void MciControl::setDisplay(QWidget* window)
+{
+    m_display = window;
+    if (!g_playbackEnabled || !window)
+        return;
+    if (!m_video) {
+        m_video = new QVideoWidget(window);
+        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    m_video->setParent(window);
+    m_video->setGeometry(window->rect());
+    m_video->show();
+    if (m_player)
+        m_player->setVideoOutput(m_video);
+}
+
+void MciControl::Command(const QString& command)
+{
+    m_commands << command;
+    m_wait = false; // the wait flag holds for one command only
+
+    if (command == QLatin1String("Open")) {
+        if (!g_playbackEnabled)
+            return;
+        if (!m_player) {
+            m_player = new QMediaPlayer(this);
+            m_audio = new QAudioOutput(this);
+            m_player->setAudioOutput(m_audio);
+            connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                    finishPlayback();
+            });
+            connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finishPlayback(); });
+        }
+        if (m_video)
+            m_player->setVideoOutput(m_video);
+        if (QFileInfo(m_fileName).isFile())
+            m_player->setSource(QUrl::fromLocalFile(m_fileName));
+        else
+            m_player->setSource(QUrl());
+    } else if (command == QLatin1String("Play")) {
+        m_playing = true;
+        if (!g_playbackEnabled || !m_player || m_player->source().isEmpty()) {
+            // Nothing to play: report the end at once, from the event loop.
+            QTimer::singleShot(0, this, [this] { finishPlayback(); });
+            return;
+        }
+        m_player->play();
+    } else if (command == QLatin1String("Stop")) {
+        m_playing = false;
+        if (m_player)
+            m_player->stop();
+    }
+}
+
+void MciControl::finishPlayback()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    emit Done();
+}

@@ -1,0 +1,22 @@
+#include "Program.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::function<void()> g_endHook;
+}
+
+void EndProgram()
+{
+    if (g_endHook) {
+        g_endHook();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+namespace seams {
+
+void setEndProgramHook(std::function<void()> hook) { g_endHook = std::move(hook); }
+
+} // namespace seams

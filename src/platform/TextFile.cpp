@@ -1,0 +1,202 @@
+#include "TextFile.h"
+
+#include "FileErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr auto kCodePage = "windows-1251";
+
+QString nativeName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString decodeCp1251(const QByteArray& bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeCp1251(const QString& text, bool* ok)
+{
+    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    bool fine = !encoder.hasError();
+    // The encoder may stand a '?' in for a character it cannot map without flagging it,
+    // so a round trip decides.
+    if (fine && decodeCp1251(bytes) != text)
+        fine = false;
+    if (ok)
+        *ok = fine;
+    return bytes;
+}
+
+bool isCp1251Encodable(const QString& text)
+{
+    bool ok = false;
+    encodeCp1251(text, &ok);
+    return ok;
+}
+
+void throwOpenError(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throw FolderNotFoundError(QStringLiteral("Folder not found: %1").arg(nativeName(path)));
+    if (!info.exists())
+        throw FileNotFoundError(QStringLiteral("File not found: %1").arg(nativeName(path)));
+    throw FileError(QStringLiteral("Cannot open: %1").arg(nativeName(path)));
+}
+
+TextFileReader::TextFileReader(const QString& path) : m_path(path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throwOpenError(path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read: %1").arg(nativeName(path)));
+    m_text = decodeCp1251(bytes);
+}
+
+QString TextFileReader::readLine()
+{
+    if (atEnd())
+        throw FileError(QStringLiteral("Read past the end of %1").arg(nativeName(m_path)));
+    qsizetype end = m_pos;
+    while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+        ++end;
+    QString line = m_text.mid(m_pos, end - m_pos);
+    m_lastLineEnded = end < m_text.size();
+    if (end < m_text.size()) {
+        if (m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n')
+            end += 2;
+        else
+            end += 1;
+    }
+    m_pos = end;
+    return line;
+}
+
+int16_t TextFileReader::readInt16()
+{
+    return parseInt16(readLine());
+}
+
+namespace {
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+[[noreturn]] void notANumber(QStringView text)
+{
+    throw FileError(QStringLiteral("Not a number: \"%1\"").arg(text.toString()));
+}
+
+} // namespace
+
+int16_t parseInt16(QStringView text)
+{
+    QStringView body = trimBlanks(text);
+    bool negative = false;
+    if (!body.isEmpty() && (body[0] == u'+' || body[0] == u'-')) {
+        negative = body[0] == u'-';
+        body = body.mid(1);
+    }
+    if (body.isEmpty())
+        notANumber(text);
+    long value = 0;
+    for (QChar c : body) {
+        if (c < u'0' || c > u'9')
+            notANumber(text);
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > 32768)
+            notANumber(text);
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int16_t>::max() || value < std::numeric_limits<int16_t>::min())
+        notANumber(text);
+    return static_cast<int16_t>(value);
+}
+
+float parseSingle(QStringView text)
+{
+    QStringView body = trimBlanks(text);
+    qsizetype i = 0;
+    if (i < body.size() && (body[i] == u'+' || body[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < body.size() && body[i].isDigit() && body[i] <= u'9') {
+        ++i;
+        ++digits;
+    }
+    if (i < body.size() && body[i] == u'.') {
+        ++i;
+        while (i < body.size() && body[i] >= u'0' && body[i] <= u'9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i != body.size() || digits > 40)
+        notANumber(text);
+    bool ok = false;
+    const float value = body.toFloat(&ok);
+    if (!ok || !std::isfinite(value))
+        notANumber(text);
+    return value;
+}
+
+QString singleToText(float value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+void writeTextFile(const QString& path, const QString& text, WriteMode mode)
+{
+    bool encodable = false;
+    const QByteArray bytes = encodeCp1251(text, &encodable);
+    if (!encodable)
+        throw FileError(QStringLiteral("Text cannot be stored in %1").arg(nativeName(path)));
+
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throwOpenError(path);
+    if (mode == WriteMode::ReplaceExisting && !info.exists())
+        throwOpenError(path);
+
+    if (mode == WriteMode::Append) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            throwOpenError(path);
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            throw FileError(QStringLiteral("Cannot write: %1").arg(nativeName(path)));
+        return;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throwOpenError(path);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("Cannot write: %1").arg(nativeName(path)));
+}

@@ -1,0 +1,36 @@
+#include "QuestionBank.h"
+
+#include "app/DataPaths.h"
+#include "app/GameState.h"
+#include "platform/TextFile.h"
+
+QString questionFolderPath(int16_t level)
+{
+    return dataPath(QStringLiteral("questions/L") + QString::number(level));
+}
+
+QString questionFilePath(int16_t level, int16_t n)
+{
+    return questionFolderPath(level) + u'/' + QString::number(n) + QStringLiteral(".qs");
+}
+
+void readQuestionFile(const QString& path, GameState& state)
+{
+    TextFileReader reader(path);
+    state.QuestText = reader.readLine();
+    state.AnsText1 = reader.readLine();
+    state.AnsText2 = reader.readLine();
+    state.AnsText3 = reader.readLine();
+    state.AnsText4 = reader.readLine();
+    state.TrueAnsText = reader.readLine();
+}
+
+int16_t readQuestionLimit()
+{
+    TextFileReader reader(dataPath(QStringLiteral("system/mx.bt")));
+    reader.skipLine();
+    reader.skipLine();
+    const int16_t limit = reader.readInt16();
+    reader.skipLine();
+    return limit;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct GameState;
+
+// The question bank: questions/L<level>/<n>.qs, one folder a level, several
+// interchangeable questions a folder; and the question limit in system/mx.bt.
+
+/// The folder of a level's questions.
+QString questionFolderPath(int16_t level);
+
+/// The file of question n of a level.
+QString questionFilePath(int16_t level, int16_t n);
+
+/// Reads a question file into the game state: the question, the four answers and the
+/// correct answer, each stored as soon as it is read. Throws one of the three file errors.
+void readQuestionFile(const QString& path, GameState& state);
+
+/// Reads the question limit from system/mx.bt (line 3, and a line 4 that must be there).
+int16_t readQuestionLimit();

@@ -1,0 +1,34 @@
+#include "BestTable.h"
+
+#include "app/DataPaths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+QString bestPath()
+{
+    return dataPath(QStringLiteral("top/best.bt"));
+}
+
+} // namespace
+
+void readBestTable(const std::function<void(const QString&)>& add)
+{
+    TextFileReader reader(bestPath());
+    const int16_t count = reader.readInt16();
+    for (int16_t k = 1; k <= count; ++k)
+        add(reader.readLine());
+}
+
+QString bestTableText(const QStringList& entries)
+{
+    QString text = QString::number(entries.size());
+    for (const QString& entry : entries)
+        text += QStringLiteral("\r\n") + entry;
+    return text + QStringLiteral("\r\n");
+}
+
+void writeBestTable(const QStringList& entries)
+{
+    writeTextFile(bestPath(), bestTableText(entries), WriteMode::ReplaceExisting);
+}

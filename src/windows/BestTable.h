@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The best-results file top/best.bt: the number of entries, then one entry a line,
+// every line ending in CR LF. Entries are opaque text; nothing sorts or splits them.
+
+/// Reads best.bt, handing each entry to add as soon as it is read, so a file with fewer
+/// lines than its count keeps the entries before the gap. Throws one of the file errors.
+void readBestTable(const std::function<void(const QString& entry)>& add);
+
+/// The bytes best.bt holds for a list of entries.
+QString bestTableText(const QStringList& entries);
+
+/// Replaces best.bt, which must already exist, with the entries. Throws one of the file
+/// errors; a failed write leaves the old table whole.
+void writeBestTable(const QStringList& entries);

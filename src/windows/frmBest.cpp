@@ -1,0 +1,75 @@
+#include "frmBest.h"
+
+#include "BestTable.h"
+#include "app/TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+frmBest::frmBest(QWidget* parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(5400, 4140);
+    setBackColor(*this, systemMenuText());
+    setForeColor(*this, systemHighlightText());
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    QPalette listColors = List1->palette();
+    listColors.setColor(QPalette::Base, systemWindowFrame());
+    listColors.setColor(QPalette::Text, QColor(255, 0, 255));
+    List1->setPalette(listColors);
+    placeTwips(*List1, 120, 120, 5175, 3180);
+
+    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    placeTwips(*Command2, 120, 3480, 1215, 495);
+    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    placeTwips(*Command1, 4080, 3480, 1215, 495);
+    for (QPushButton* button : {Command1, Command2})
+        button->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &frmBest::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmBest::Command2_Click);
+
+    Form_Load();
+}
+
+void frmBest::Form_Load()
+{
+    const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
+        TextTable table(QStringLiteral("texts3.bt"));
+        setWindowTitle(table.next());
+        Command1->setText(table.next());
+        Command2->setText(table.next());
+        table.finish();
+    });
+    if (!captionsRead)
+        return;
+    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")),
+                 [this] { readBestTable([this](const QString& entry) { List1->addItem(entry); }); });
+}
+
+void frmBest::Command1_Click()
+{
+    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { writeBestTable(entries()); }))
+        Unload();
+}
+
+void frmBest::Command2_Click()
+{
+    const int row = List1->currentRow();
+    if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected())
+        delete List1->takeItem(row);
+}
+
+QStringList frmBest::entries() const
+{
+    QStringList list;
+    for (int i = 0; i < List1->count(); ++i)
+        list << List1->item(i)->text();
+    return list;
+}
