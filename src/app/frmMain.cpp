@@ -311,11 +311,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this && !key->isAutoRepeat()) {
-            if (key->key() == Qt::Key_F12)
-                Form_KeyUp(kKeyF12);
-            else if (key->key() == Qt::Key_F1)
-                Form_KeyUp(kKeyF1);
+        if (widget && widget->window() == this && !key->isAutoRepeat()
+            && (key->key() == Qt::Key_F12 || key->key() == Qt::Key_F1)) {
+            // Taken here, so the release does not travel on to the parent widgets.
+            Form_KeyUp(key->key() == Qt::Key_F12 ? kKeyF12 : kKeyF1);
+            return true;
         }
     }
     return Form::eventFilter(watched, event);

@@ -1,0 +1,121 @@
+#include "app/GameState.h"
+#include "app/Palette.h"
+#include "app/frmMain.h"
+#include "platform/Colors.h"
+#include "platform/FileErrors.h"
+#include "platform/OptionButton.h"
+#include "support/Fixture.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+class TestPalette : public QObject
+{
+    Q_OBJECT
+private slots:
+    void entryLineIsReadByPosition_data();
+    void entryLineIsReadByPosition();
+    void failureLeavesEarlierEntriesApplied();
+    void eachEntryReachesItsTarget();
+};
+
+void TestPalette::entryLineIsReadByPosition_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("lineEnded");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("pure red with a comment") << "#255000000 фон окна" << true << true << QColor(255, 0, 0);
+    QTest::newRow("pure blue, any lead and separator") << "x000000255|" << true << true << QColor(0, 0, 255);
+    QTest::newRow("black") << "*000000000-" << true << true << QColor(0, 0, 0);
+    QTest::newRow("eleven characters at the end of the file") << "#010020030 " << false << false << QColor();
+    QTest::newRow("twelve characters at the end of the file") << "#010020030 x" << false << true << QColor(10, 20, 30);
+    QTest::newRow("separator missing") << "#010020030" << true << false << QColor();
+    QTest::newRow("field above 255") << "#256000000 " << true << false << QColor();
+    QTest::newRow("letter in a field") << "#0a0000000 " << true << false << QColor();
+    QTest::newRow("blank in a field") << "# 10000000 " << true << false << QColor();
+    QTest::newRow("empty line") << "" << true << false << QColor();
+}
+
+void TestPalette::entryLineIsReadByPosition()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, lineEnded);
+    QFETCH(bool, valid);
+    QFETCH(QColor, color);
+    if (valid)
+        QCOMPARE(parsePaletteEntry(line, lineEnded), color);
+    else
+        QVERIFY_THROWS_EXCEPTION(FileError, parsePaletteEntry(line, lineEnded));
+}
+
+void TestPalette::failureLeavesEarlierEntriesApplied()
+{
+    Fixture fx;
+    fx.writeLines(QStringLiteral("colors.bt"), {QStringLiteral("h"), QStringLiteral("h"), paletteLine(1, 2, 3),
+                                                paletteLine(4, 5, 6), QStringLiteral("#99x000000 плохое поле")});
+    QList<QPair<int, QColor>> applied;
+    QVERIFY_THROWS_EXCEPTION(FileError, readPalette(fx.path(QStringLiteral("colors.bt")), [&](int entry, const QColor& c) {
+        applied << qMakePair(entry, c);
+    }));
+    QCOMPARE(applied, (QList<QPair<int, QColor>>{{1, QColor(1, 2, 3)}, {2, QColor(4, 5, 6)}}));
+
+    // The 43rd entry may end the file without a line break only if something follows
+    // its eleventh character.
+    QStringList lines{QStringLiteral("h"), QStringLiteral("h")};
+    for (int k = 1; k <= 42; ++k)
+        lines << paletteLine(k, k, k);
+    fx.writeText(QStringLiteral("short.bt"), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n#001002003 "));
+    int count = 0;
+    QVERIFY_THROWS_EXCEPTION(FileError,
+                             readPalette(fx.path(QStringLiteral("short.bt")), [&](int, const QColor&) { ++count; }));
+    QCOMPARE(count, 42);
+    QVERIFY_THROWS_EXCEPTION(FileNotFoundError, readPalette(fx.path(QStringLiteral("none.bt")), [](int, const QColor&) {}));
+}
+
+void TestPalette::eachEntryReachesItsTarget()
+{
+    Fixture fx;
+    writeGameData(fx, 1, 16);
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmMain main(state);
+    main.Form_Load();
+    QVERIFY(dialogs.messages.isEmpty());
+
+    const auto entry = [](int k) { return QColor(k, 2 * k, 3 * k); };
+    QCOMPARE(backColor(main), entry(1));
+    QCOMPARE(foreColor(main), entry(2));
+    QCOMPARE(backColor(*main.Frame1), entry(3));
+    QCOMPARE(backColor(*main.Frame2), entry(4));
+    QCOMPARE(backColor(*main.Frame3), entry(5));
+    QCOMPARE(foreColor(*main.Frame1), entry(6));
+    QCOMPARE(foreColor(*main.Frame2), entry(7));
+    QCOMPARE(foreColor(*main.Frame3), entry(8));
+    QCOMPARE(foreColor(*main.Label1), entry(9));
+    QCOMPARE(foreColor(*main.Label2), entry(10));
+    QCOMPARE(foreColor(*main.Label3), entry(11));
+    const QPushButton* buttons[] = {main.Command1, main.Command2, main.Command3, main.Command4, main.Command5,
+                                    main.Command6, main.Command7, main.Command8, main.Command9, main.Command10};
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(backColor(*buttons[i]), entry(12 + i));
+        QCOMPARE(maskColor(*buttons[i]), entry(22 + i));
+    }
+    const auto answers = main.options();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(backColor(*answers[i]), entry(32 + i));
+        QCOMPARE(foreColor(*answers[i]), entry(36 + i));
+        QCOMPARE(maskColor(*answers[i]), entry(40 + i));
+    }
+    // The labels outside the palette keep their designed colours.
+    QCOMPARE(foreColor(*main.Label4), QColor(255, 255, 255));
+    QCOMPARE(foreColor(*main.Label5), QColor(255, 128, 0));
+    QCOMPARE(foreColor(*main.Label6), QColor(0, 255, 0));
+}
+
+VIKTORINA_TEST_MAIN(TestPalette)
+#include "tst_palette.moc"
