@@ -62,6 +62,9 @@ void frmMain::Command1_Click()
     for (OptionButton* option : buttons)
         option->setEnabled(true);
 
+    // The protocol pairs each answer with the correct answer of its own question, which
+    // loading the next question is about to replace.
+    const QString judgedCorrect = m_state.TrueAnsText;
     if (m_state.UserAnsText != m_state.TrueAnsText) {
         Label2->setText(QStringLiteral("Ответ ошибочный..."));
     } else {
@@ -80,7 +83,7 @@ void frmMain::Command1_Click()
     // recorded (the folder is gone, the disk is full) still counts.
     try {
         writeTextFile(dataPath(QStringLiteral("system/protocol.bt")),
-                      QStringLiteral("\r\n") + m_state.UserAnsText + QStringLiteral("\r\n") + m_state.TrueAnsText,
+                      QStringLiteral("\r\n") + m_state.UserAnsText + QStringLiteral("\r\n") + judgedCorrect,
                       WriteMode::Append);
     } catch (const FileError&) {
     }

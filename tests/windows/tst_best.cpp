@@ -1,0 +1,183 @@
+#include "support/Fixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMain.h"
+#include "windows/BestTable.h"
+#include "windows/frmBest.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+class TestBest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedTableIsLoaded_data();
+    void storedTableIsLoaded();
+    void savingWritesTheListAndCloses();
+    void savingWithBestBtMissingCreatesNothing();
+    void missingBestBtAtLoadShowsItsMessage();
+    void missingCaptionTableSkipsTheEntries();
+    void deleteRemovesOnlyTheSelectedEntry();
+    void closeBoxDiscardsAnAppendedEntry();
+};
+
+namespace {
+
+void writeCaptions(const Fixture& fx)
+{
+    fx.writeTable(QStringLiteral("texts3.bt"),
+                  {QStringLiteral("Лучшие результаты"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
+}
+
+} // namespace
+
+void TestBest::storedTableIsLoaded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("count 0") << "0\r\n" << QStringList{};
+    QTest::newRow("count 3 with five lines")
+        << "3\r\nа\r\nб\r\nв\r\nг\r\nд\r\n" << QStringList{QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")};
+    QTest::newRow("count 2 with one line") << "2\r\n__5___Оля___02.02.2005___09:00:00\r\n"
+                                           << QStringList{QStringLiteral("__5___Оля___02.02.2005___09:00:00")};
+    QTest::newRow("count not a number") << "много\r\nа\r\n" << QStringList{};
+    QTest::newRow("negative count") << "-4\r\nа\r\n" << QStringList{};
+    QTest::newRow("entries with separators and blanks kept whole")
+        << "2\r\n__1___Ива__н___ 1.1.2001 ___x\r\n  \r\n"
+        << QStringList{QStringLiteral("__1___Ива__н___ 1.1.2001 ___x"), QStringLiteral("  ")};
+}
+
+void TestBest::storedTableIsLoaded()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, entries);
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), file);
+    ScriptedDialogs dialogs;
+    frmBest best;
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(best.entries(), entries);
+    QCOMPARE(best.windowTitle(), QStringLiteral("Лучшие результаты"));
+    QCOMPARE(best.Command1->text(), QStringLiteral("Сохранить"));
+    QCOMPARE(best.Command2->text(), QStringLiteral("Удалить"));
+
+    // Saving writes back exactly what the list holds.
+    best.Command1_Click();
+    QVERIFY(best.isUnloaded());
+    QCOMPARE(fx.text(QStringLiteral("top/best.bt")), bestTableText(entries));
+}
+
+void TestBest::savingWritesTheListAndCloses()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\n__3___Оля___01.01.2004___10:00:00\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.List1->addItem(QStringLiteral("__7___Ivan___01.06.2004___14:05:09"));
+    best.Command1_Click();
+    QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")),
+             cp1251(QStringLiteral("2\r\n__3___Оля___01.01.2004___10:00:00\r\n__7___Ivan___01.06.2004___14:05:09\r\n")));
+    QVERIFY(best.isUnloaded());
+
+    frmBest empty;
+    while (empty.List1->count() > 0)
+        delete empty.List1->takeItem(0);
+    empty.Command1_Click();
+    QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")), QByteArray("0\r\n"));
+}
+
+void TestBest::savingWithBestBtMissingCreatesNothing()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("0\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.List1->addItem(QStringLiteral("__1___А___1___2"));
+    fx.remove(QStringLiteral("top/best.bt"));
+    best.Command1_Click();
+    QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Не найден файл best.bt !")});
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(dialogs.messages[0].icon, MsgIcon::Critical);
+    QVERIFY(!fx.exists(QStringLiteral("top/best.bt")));
+    QVERIFY(!best.isUnloaded());
+
+    // With the folder gone the window stays open without a message.
+    fx.remove(QStringLiteral("top"));
+    best.Command1_Click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(!best.isUnloaded());
+    QVERIFY(!fx.exists(QStringLiteral("top")));
+}
+
+void TestBest::missingBestBtAtLoadShowsItsMessage()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.makeFolder(QStringLiteral("top"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Файл best.bt не найден!")});
+    QCOMPARE(best.List1->count(), 0);
+    QVERIFY(!fx.exists(QStringLiteral("top/best.bt")));
+}
+
+void TestBest::missingCaptionTableSkipsTheEntries()
+{
+    Fixture fx;
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\nзапись\r\n"));
+    fx.makeFolder(QStringLiteral("system/main"));
+    ScriptedDialogs dialogs;
+    {
+        frmBest best;
+        QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Не найден файл texts3.bt !")});
+        QCOMPARE(best.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(best.Command1->text(), QStringLiteral("Command1"));
+        QCOMPARE(best.List1->count(), 0);
+    }
+    // A table that ends before its closing line stops the load without a message.
+    fx.writeLines(QStringLiteral("system/main/texts3.bt"),
+                  {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("Рекорды"), QStringLiteral("Сохранить"),
+                   QStringLiteral("Удалить")});
+    dialogs.messages.clear();
+    frmBest best;
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(best.Command2->text(), QStringLiteral("Удалить"));
+    QCOMPARE(best.List1->count(), 0);
+}
+
+void TestBest::deleteRemovesOnlyTheSelectedEntry()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("3\r\nа\r\nб\r\nв\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.Command2_Click();
+    QCOMPARE(best.entries(), (QStringList{QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")}));
+    best.List1->setCurrentRow(1);
+    best.Command2_Click();
+    QCOMPARE(best.entries(), (QStringList{QStringLiteral("а"), QStringLiteral("в")}));
+    // Nothing reaches the file before saving.
+    QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("3\r\nа\r\nб\r\nв\r\n"));
+    frmBest again;
+    QCOMPARE(again.entries().size(), 3);
+}
+
+void TestBest::closeBoxDiscardsAnAppendedEntry()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\nа\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.List1->addItem(QStringLiteral("__9___Новый___1___2"));
+    best.close();
+    QVERIFY(best.isUnloaded());
+    QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("1\r\nа\r\n"));
+}
+
+VIKTORINA_TEST_MAIN(TestBest)
+#include "tst_best.moc"
