@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Plays the game as a person would: the splash hands over to the login window, a new
+# player logs in, a short game is played to the best-results window and saved, and F12
+# ends the program. Then the files the game wrote are checked byte for byte.
+set -euo pipefail
+
+build=${1:?usage: play_through.sh BUILD-DIR}
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$build/viktorina" "$work/"
+cp -r "$build/data" "$work/"
+data=$work/data
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A text of the code-page files, as UTF-8.
+line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
+
+# Start from the bundled state with a short game: limit 3 means two questions.
+printf 'limit\r\n\r\n3\r\n\r\n' > "$data/system/mx.bt"
+rm -f "$data/system/protocol.bt"
+
+wait_window() { # NAME-PATTERN -> window id
+  local id=""
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$1'"
+}
+
+wait_gone() { # WINDOW-ID
+  for _ in $(seq 1 100); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  fail "window $1 did not close"
+}
+
+click_at() { # WINDOW-ID X Y (pixels inside the window)
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+type_in() { # WINDOW-ID TEXT
+  xdotool mousemove --window "$1" 5 5
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool type --delay 30 "$2"
+}
+
+key_in() { # WINDOW-ID KEY
+  xdotool mousemove --window "$1" 5 5
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+}
+
+splash_title=$(line_of "$data/system/main/texts10.bt" 3)
+login_title=$(line_of "$data/system/main/texts8.bt" 3)
+best_title=$(line_of "$data/system/main/texts3.bt" 3)
+
+(cd "$work" && exec ./viktorina) &
+pid=$!
+
+splash=$(wait_window "^${splash_title}\$")
+echo "splash window up: $splash_title"
+
+login=$(wait_window "^${login_title}\$")
+xwininfo -id "$splash" | grep -q 'IsViewable' && fail "the splash window is still shown with the login window"
+echo "login window up: $login_title"
+
+# A new player: type the name, create it, log in.
+type_in "$login" "Ivan"
+click_at "$login" 112 88   # Command3, create player
+key_in "$login" Return     # Command1, the default button
+wait_gone "$login"
+
+main=$(wait_window ' Ivan$')
+echo "main window up: $(xdotool getwindowname "$main")"
+
+# Two answers end the game; Command1 (submit) is at 8,296 size 81x33.
+click_at "$main" 48 312
+click_at "$main" 48 312
+
+name_box=$(wait_window '^Представьтесь\.\.$')
+type_in "$name_box" "Champion"
+key_in "$name_box" Return
+
+best=$(wait_window "^${best_title}\$")
+click_at "$best" 312 248   # Command1, save and close
+wait_gone "$best"
+
+# The window opens where pos.bt says (1500, 900 twips is 100, 60 pixels); moved, it is
+# stored where it now stands.
+geometry=$(xdotool getwindowgeometry "$main" | awk '/Position/{print $2}')
+[ "$geometry" = "100,60" ] || fail "the main window opened at $geometry, not at 100,60"
+xdotool windowmove --sync "$main" 240 120
+sleep 0.5
+
+key_in "$main" F12
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "F12 did not end the program"
+wait "$pid" || true
+
+# The files the game wrote.
+[ "$(line_of "$data/users/config/users.bt" 1)" = 4 ] || fail "users.bt does not count four players"
+[ "$(line_of "$data/users/config/users.bt" 5)" = Ivan ] || fail "users.bt does not end with Ivan"
+printf -- '-1' | cmp -s - "$data/users/config/config.bt" || fail "config.bt is not -1"
+printf 'Ivan\r\n-1\r\n' | cmp -s - "$data/users/Ivan.bt" || fail "the player file is not 'Ivan' and -1"
+
+iconv -f cp1251 -t utf-8 "$data/top/best.bt" | tr -d '\r' > "$work/best.txt"
+[ "$(sed -n 1p "$work/best.txt")" = 1 ] || fail "best.bt does not count one entry"
+grep -Eq '^__[0-2]___Champion___[0-9]{1,2}[./-][0-9]{1,2}[./-][0-9]{2,4}___[0-9]{1,2}:[0-9]{2}:[0-9]{2}( ?[AP]M)?$' \
+  <(sed -n 2p "$work/best.txt") || fail "best.bt entry: $(sed -n 2p "$work/best.txt")"
+[ "$(tail -c 2 "$data/top/best.bt" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "best.bt does not end with CR LF"
+
+protocol=$data/system/protocol.bt
+[ "$(head -c 2 "$protocol" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the protocol does not start with CR LF"
+[ "$(tail -c 1 "$protocol" | od -An -c | tr -d ' ')" != '\n' ] || fail "the protocol ends with a line break"
+[ "$(tr -cd '\n' < "$protocol" | wc -c)" = 4 ] || fail "the protocol does not hold two records"
+
+printf '3600\r\n1800' | cmp -s - "$data/system/position/pos.bt" || fail "pos.bt: $(od -c "$data/system/position/pos.bt")"
+
+echo "1 passed, 0 failed"
