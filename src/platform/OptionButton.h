@@ -13,4 +13,9 @@ public:
     /// Selects the button (true), which unselects the others of its group.
     void setValue(bool selected) { setChecked(selected); }
     bool value() const { return isChecked(); }
+
+protected:
+    /// The selected button carries a frame in its text colour, so the player sees at a
+    /// glance which answer a click on the submit button will give.
+    void paintEvent(QPaintEvent* event) override;
 };
