@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -60,6 +61,8 @@ private slots:
     void captionCountsDownAndClosesWindowAtZero();
     void countdownClosesWindowDuringThinkingTime();
     void countdownEndingWhileConnectionBoxIsOpenDropsTheCall();
+    void countdownClosesTheOpenBoxOfTheCall();
+    void closingLeavesABoxOfAnotherWindowOpen();
     void closingEndsTheCall_data();
     void closingEndsTheCall();
     void missingTableShowsMessageAndDesignNumber();
@@ -442,6 +445,50 @@ void tst_frmTel::countdownEndingWhileConnectionBoxIsOpenDropsTheCall()
     QCOMPARE(state.TelDelay, -1);
     QCOMPARE(random.remaining(), 1);
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void tst_frmTel::countdownClosesTheOpenBoxOfTheCall()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts());
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmTel tel(state);
+    press(tel, QStringLiteral("12345"));
+    tel.Command2_Click();
+
+    // A box standing on the window while the connection message is open, as the real
+    // message box does; the countdown runs out under it.
+    bool boxVisibleAfterClose = true;
+    dialogs.onMessage = [&](const ShownMessage&) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Yes!!!"), QString(), QMessageBox::Ok, &tel);
+        box.show();
+        while (!tel.isUnloaded())
+            tel.Timer1_Timer();
+        boxVisibleAfterClose = box.isVisible();
+    };
+    tel.Timer2_Timer();
+
+    QVERIFY(tel.isUnloaded());
+    QVERIFY(!boxVisibleAfterClose);
+}
+
+void tst_frmTel::closingLeavesABoxOfAnotherWindowOpen()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts());
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmTel tel(state);
+
+    // The main window's own countdown ran out while the call window was the active one,
+    // so its message stands on this window; it is not the call's to close.
+    QMessageBox lost(QMessageBox::Critical, QStringLiteral("Всё!"), QString(), QMessageBox::Ok, &tel);
+    lost.show();
+    while (!tel.isUnloaded())
+        tel.Timer1_Timer();
+
+    QVERIFY(lost.isVisible());
 }
 
 void tst_frmTel::closingEndsTheCall_data()
