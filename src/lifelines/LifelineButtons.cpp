@@ -1,20 +1,40 @@
-// The lifeline panel of the main window.
+// The lifeline panel of the main window: fifty-fifty, phone a friend, audience poll.
+// Each lifeline disables its button first, so it is used up however its window ends.
 
+#include "FiftyFifty.h"
+#include "app/GameState.h"
 #include "app/frmMain.h"
+#include "frmTel.h"
+#include "frmZal.h"
+#include "platform/Dialogs.h"
+#include "platform/OptionButton.h"
+#include "platform/Random.h"
 
 #include <QPushButton>
 
 void frmMain::Command7_Click()
 {
+    m_state.FiftyDraw = RandomDraw(3);
+    const auto buttons = options();
+    const std::array<QString, 4> captions{Option1->text(), Option2->text(), Option3->text(), Option4->text()};
+    // Disabling a button keeps its selection: the player may still submit that answer.
+    for (int removed : fiftyFiftyRemoved(correctAnswerPosition(captions, m_state.TrueAnsText), m_state.FiftyDraw))
+        buttons[removed]->setEnabled(false);
     Command7->setEnabled(false);
 }
 
 void frmMain::Command8_Click()
 {
     Command8->setEnabled(false);
+    // The window lives on this stack until the call is over: every box it opened has
+    // returned by the time ShowModal does.
+    frmTel tel(m_state, this);
+    ShowModal(tel);
 }
 
 void frmMain::Command9_Click()
 {
     Command9->setEnabled(false);
+    frmZal poll(m_state, this);
+    ShowModal(poll);
 }

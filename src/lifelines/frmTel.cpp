@@ -1,0 +1,252 @@
+#include "frmTel.h"
+
+#include "app/GameState.h"
+#include "app/TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct KeyPlace
+{
+    int left;
+    int top;
+    char character;
+};
+
+// The keypad by key index: "*" and "#" flank "0" on the bottom row.
+constexpr std::array<KeyPlace, 12> kKeys{{
+    {120, 480, '1'},
+    {960, 480, '2'},
+    {1800, 480, '3'},
+    {120, 1200, '4'},
+    {960, 1200, '5'},
+    {1800, 1200, '6'},
+    {120, 1920, '7'},
+    {960, 1920, '8'},
+    {1800, 1920, '9'},
+    {960, 2640, '0'},
+    {120, 2640, '*'},
+    {1800, 2640, '#'},
+}};
+
+constexpr int kStarKey = 10;
+constexpr int kSeconds = 30;
+constexpr int kShortestNumber = 5;
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setFont(font);
+    return button;
+}
+
+/// The text the friend names for a draw 0..20 of the answer.
+QString friendsAnswer(int16_t draw, const GameState& state)
+{
+    switch (draw) {
+    case 6: return state.AnsText1;
+    case 7: return state.AnsText2;
+    case 8: return state.AnsText3;
+    case 9: return state.AnsText4;
+    default:
+        // 0..5, 10..19, and 20 at the very end of the draw's range: the friend knows it.
+        return state.TrueAnsText;
+    }
+}
+
+} // namespace
+
+frmTel::frmTel(GameState& state, QWidget* parent) : Form(parent), m_state(state)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(4680, 3495);
+    setBackColor(*this, systemButtonText());
+
+    const QColor red(255, 0, 0);
+    const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 8.25);
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
+    setForeColor(*Label1, red);
+    placeTwips(*Label1, 120, 120, 4455, 255);
+
+    for (int i = 0; i < 12; ++i) {
+        const QFont keyFont = i == kStarKey ? gameFont(QStringLiteral("MS Sans Serif"), 18) : buttonFont;
+        Command1[i] = makeButton(this, QStringLiteral("Command1"), keyFont);
+        placeTwips(*Command1[i], kKeys[i].left, kKeys[i].top, 735, 615);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+
+    // A line two pixels wide between the keypad and the number panel.
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::NoFrame);
+    setBackColor(*Line1, red);
+    placeTwips(*Line1, 2760 - kTwipsPerPixel, 480, 2 * kTwipsPerPixel, 3240 - 480);
+
+    Label2 = new QLabel(QStringLiteral("Label2"), this);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setFont(buttonFont);
+    setForeColor(*Label2, red);
+    placeTwips(*Label2, 2880, 480, 1695, 255);
+
+    Text1 = new QLineEdit(QStringLiteral("-------"), this);
+    Text1->setFrame(false);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMaxLength(kNumberLength);
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    setBackColor(*Text1, systemMenuText());
+    setForeColor(*Text1, red);
+    placeTwips(*Text1, 2880, 720, 1695, 315);
+
+    Command4 = makeButton(this, QStringLiteral("Command4"), buttonFont);
+    placeTwips(*Command4, 4080, 1080, 495, 495);
+    Command2 = makeButton(this, QStringLiteral("Command2"), buttonFont);
+    placeTwips(*Command2, 2880, 2880, 1215, 495);
+    Command3 = makeButton(this, QStringLiteral("Command3"), buttonFont);
+    placeTwips(*Command3, 4080, 2880, 495, 495);
+    connect(Command2, &QPushButton::clicked, this, &frmTel::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmTel::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmTel::Command4_Click);
+
+    Timer1.setInterval(1000);
+    Timer2.setInterval(3500);
+    connect(&Timer1, &QTimer::timeout, this, &frmTel::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &frmTel::Timer2_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &frmTel::Timer3_Timer);
+
+    Form_Load();
+    // The countdown runs from the opening, whatever the table held.
+    Timer1.start();
+}
+
+QChar frmTel::keyCharacter(int index)
+{
+    return QChar::fromLatin1(kKeys.at(static_cast<std::size_t>(index)).character);
+}
+
+void frmTel::Form_Load()
+{
+    Randomize();
+    runLoadStage(fileNotFoundText(QStringLiteral("texts6.bt")), [this] { readTextTable(); });
+    m_state.TelSeconds = kSeconds;
+}
+
+void frmTel::readTextTable()
+{
+    TextTable table(QStringLiteral("texts6.bt"));
+    setWindowTitle(table.next());
+    Label1->setText(table.next());
+    for (QPushButton* key : Command1) {
+        // Each key caption is two lines of the table, the second under the first.
+        const QString upper = table.next();
+        key->setText(upper + u'\n' + table.next());
+    }
+    Label2->setText(table.next());
+    Command2->setText(table.next());
+    Text1->setText(table.next().left(kNumberLength));
+    Command3->setText(table.next());
+    Command4->setText(table.next());
+    table.finish();
+}
+
+void frmTel::Command1_Click(int index)
+{
+    if (Text1->text().size() < kNumberLength)
+        Text1->setText(Text1->text() + keyCharacter(index));
+}
+
+void frmTel::Command2_Click()
+{
+    const QString number = Text1->text();
+    if (number.isEmpty()) {
+        MsgBox(QStringLiteral("Номер телефона не введён!"), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Пусто..."));
+        return;
+    }
+    if (number.size() < kShortestNumber) {
+        MsgBox(QStringLiteral("Номер должен состоять минимум из 5 цифр!"), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("???"));
+        return;
+    }
+    Timer2.start();
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
+void frmTel::Command3_Click()
+{
+    Unload();
+}
+
+void frmTel::Command4_Click()
+{
+    Text1->clear();
+}
+
+void frmTel::Timer1_Timer()
+{
+    --m_state.TelSeconds;
+    if (m_state.TelSeconds == 0) {
+        Timer1.stop();
+        setWindowTitle(QStringLiteral("0 - время закончилось..."));
+        Command2->setEnabled(false);
+        Unload();
+        return;
+    }
+    setWindowTitle(QString::number(m_state.TelSeconds));
+}
+
+void frmTel::Timer2_Timer()
+{
+    Timer2.stop();
+    // The number is read as the box opens, so keys pressed while connecting count.
+    callMessage(QStringLiteral("Номер ") + Text1->text()
+                    + QStringLiteral(" набран. Вы соединены с требуемым абонентом...\r\nЖдите ответа..."),
+                QStringLiteral("Yes!!!"));
+    // The countdown may have closed the window while the box was open; the call is over then.
+    if (isUnloaded())
+        return;
+    m_state.TelDelay = static_cast<int16_t>(500 + RandomDraw(16000));
+    Timer3.setInterval(m_state.TelDelay);
+    Timer3.start();
+}
+
+void frmTel::Timer3_Timer()
+{
+    Timer3.stop();
+    m_state.TelDraw = RandomDraw(20);
+    callMessage(QStringLiteral("Я думаю, правильный ответ: '") + friendsAnswer(m_state.TelDraw, m_state)
+                    + QStringLiteral("'."),
+                QString());
+}
+
+void frmTel::callMessage(const QString& text, const QString& title)
+{
+    m_callBoxOpen = true;
+    MsgBox(text, MsgButtons::OK, MsgIcon::Information, title);
+    m_callBoxOpen = false;
+}
+
+void frmTel::Form_Unload()
+{
+    Timer1.stop();
+    Timer2.stop();
+    Timer3.stop();
+    // Only a box of the call goes with the window. A box the main window opened meanwhile
+    // (its own countdown running out) also sits on this window, and stays for the player.
+    if (m_callBoxOpen)
+        CloseOpenBoxes(*this);
+}

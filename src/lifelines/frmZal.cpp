@@ -1,0 +1,101 @@
+#include "frmZal.h"
+
+#include "PollPatterns.h"
+#include "app/GameState.h"
+#include "app/TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<int, 4> kBarLefts{240, 1440, 2520, 3600};
+constexpr int kBarTop = 600;
+constexpr int kBarWidth = 495;
+
+QFrame* makeFilled(QWidget* parent, const QColor& color)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::NoFrame);
+    setBackColor(*frame, color);
+    return frame;
+}
+
+} // namespace
+
+frmZal::frmZal(GameState& state, QWidget* parent) : Form(parent), m_state(state)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(4365, 3540);
+    setBackColor(*this, systemMenuText());
+
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
+    setForeColor(*Label1, red);
+    placeTwips(*Label1, 120, 120, 4095, 255);
+
+    // The lines of the chart are one pixel high.
+    Line1 = makeFilled(this, red);
+    placeTwips(*Line1, 120, 580, 4200 - 120, kTwipsPerPixel);
+
+    Shape1 = makeFilled(this, red);
+    Shape2 = makeFilled(this, red);
+    Shape3 = makeFilled(this, red);
+    Shape4 = makeFilled(this, red);
+    for (int bar = 0; bar < 4; ++bar)
+        setBarHeight(bar, kFullBarHeight);
+
+    Line2 = makeFilled(this, red);
+    placeTwips(*Line2, 120, 2675, 4200 - 120, kTwipsPerPixel);
+
+    const QFont captionFont = gameFont(QStringLiteral("MS Sans Serif"), 18, true);
+    for (int i = 0; i < 4; ++i) {
+        Label2[i] = new QLabel(QStringLiteral("Label2"), this);
+        Label2[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Label2[i]->setFont(captionFont);
+        setForeColor(*Label2[i], blue);
+        placeTwips(*Label2[i], kBarLefts[i], 2760, 495, 435);
+    }
+
+    Form_Load();
+}
+
+void frmZal::Form_Load()
+{
+    Randomize();
+    // Without its captions the poll is not taken: the bars stay at full height.
+    if (!runLoadStage(fileNotFoundText(QStringLiteral("texts7.bt")), [this] { readTextTable(); }))
+        return;
+    // One percent of a full bar, rounded with halves to even: 2055 twips give 21.
+    m_state.ZalUnit = static_cast<int32_t>(std::nearbyint(m_barHeights[0] / 100.0));
+    m_state.ZalDraw = RandomDraw(26);
+    const PollPattern& pattern = pollPattern(m_state.ZalDraw);
+    for (int bar = 0; bar < 4; ++bar)
+        setBarHeight(bar, m_state.ZalUnit * pattern[bar]);
+}
+
+void frmZal::readTextTable()
+{
+    TextTable table(QStringLiteral("texts7.bt"));
+    setWindowTitle(table.next());
+    Label1->setText(table.next());
+    for (QLabel* caption : Label2)
+        caption->setText(table.next());
+    table.finish();
+}
+
+void frmZal::setBarHeight(int bar, int heightTwips)
+{
+    // A bar keeps its left and top edge; only its lower edge moves.
+    m_barHeights[bar] = heightTwips;
+    placeTwips(*shapes()[bar], kBarLefts[bar], kBarTop, kBarWidth, heightTwips);
+}
