@@ -318,7 +318,10 @@ private slots:
         frmOptions options(f.state, main);
         options.Command2->click();
 
-        showGame(main, f.state, kGameB);
+        // Playing on changed everything, the countdown's state included.
+        ShownGame later = kGameB;
+        later.running = !running;
+        showGame(main, f.state, later);
         f.state.AnsText1 = QStringLiteral("из файла 1");
         f.state.AnsText2 = QStringLiteral("из файла 2");
         options.Command3->click();
