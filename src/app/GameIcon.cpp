@@ -36,7 +36,7 @@ QPixmap gameIconPixmap(int size)
 QIcon gameIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
+    for (int size : { 16, 32, 48, 64 })
         icon.addPixmap(gameIconPixmap(size));
     return icon;
 }

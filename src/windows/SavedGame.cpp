@@ -29,21 +29,9 @@ bool parseFlag(const QString& line)
 
 QStringList savedGameLines(const SavedGame& game)
 {
-    return {game.PlayerName,
-            game.QuestText,
-            game.AnsText1,
-            game.AnsText2,
-            game.AnsText3,
-            game.AnsText4,
-            game.TrueAnsText,
-            game.score,
-            game.verdict,
-            QString::number(game.QuestNumb),
-            flagText(game.fiftyAvailable),
-            flagText(game.phoneAvailable),
-            flagText(game.pollAvailable),
-            game.countdown,
-            flagText(game.countdownRunning)};
+    return { game.PlayerName, game.QuestText, game.AnsText1, game.AnsText2, game.AnsText3, game.AnsText4,
+        game.TrueAnsText, game.score, game.verdict, QString::number(game.QuestNumb), flagText(game.fiftyAvailable),
+        flagText(game.phoneAvailable), flagText(game.pollAvailable), game.countdown, flagText(game.countdownRunning) };
 }
 
 } // namespace
@@ -61,9 +49,8 @@ QString savedGameText(const SavedGame& game)
 bool fitsSavedGame(const SavedGame& game)
 {
     const QStringList lines = savedGameLines(game);
-    return std::none_of(lines.begin(), lines.end(), [](const QString& line) {
-        return line.contains(u'\r') || line.contains(u'\n');
-    });
+    return std::none_of(
+        lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'\r') || line.contains(u'\n'); });
 }
 
 void writeSavedGame(const QString& path, const SavedGame& game)

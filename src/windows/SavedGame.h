@@ -15,7 +15,7 @@ struct SavedGame
     QString AnsText3;
     QString AnsText4;
     QString TrueAnsText;
-    QString score;   ///< the score label's text
+    QString score; ///< the score label's text
     QString verdict; ///< the status label's text: the verdict on the last answer
     int16_t QuestNumb = 0;
     bool fiftyAvailable = false;

@@ -5,17 +5,21 @@
 #include "frmHistory.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-frmHelp::frmHelp(QWidget* parent) : Form(parent)
+frmHelp::frmHelp(QWidget* parent)
+    : Form(parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setClientTwips(4680, 1320);
     setBackColor(*this, systemButtonText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     Picture1 = new QFrame(this);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -47,7 +51,7 @@ frmHelp::frmHelp(QWidget* parent) : Form(parent)
     placeTwips(*Command2, 2040, 720, 1215, 495);
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 3360, 720, 1215, 495);
-    for (QPushButton* button : {Command1, Command2})
+    for (QPushButton* button : { Command1, Command2 })
         button->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmHelp::Command2_Click);

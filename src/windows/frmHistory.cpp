@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QPushButton>
 
-frmHistory::frmHistory(QWidget* parent) : Form(parent)
+frmHistory::frmHistory(QWidget* parent)
+    : Form(parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setClientTwips(7830, 3870);
     setBackColor(*this, systemMenuText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     rtb = new RichTextBox(this);
     rtb->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12));
@@ -46,7 +49,7 @@ void frmHistory::Form_Load()
     // Any other failure of the box (a missing help folder, a file it cannot read) leaves
     // the window open with an empty box.
     runLoadStage(notFoundFileText(QStringLiteral("history.bt")),
-                 [this] { rtb->LoadFile(dataPath(QStringLiteral("help/history.bt"))); });
+        [this] { rtb->LoadFile(dataPath(QStringLiteral("help/history.bt"))); });
 }
 
 void frmHistory::Command1_Click()

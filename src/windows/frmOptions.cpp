@@ -7,6 +7,7 @@
 #include "frmDop.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/OptionButton.h"
 #include "platform/Twips.h"
 
@@ -45,11 +46,16 @@ QPushButton* makeButton(QWidget* parent, const QString& caption)
 
 } // namespace
 
-frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent) : Form(parent), m_state(state), m_main(main)
+frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent)
+    : Form(parent)
+    , m_state(state)
+    , m_main(main)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setClientTwips(5400, 3615);
     setBackColor(*this, systemMenuText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     Label1 = makeCaption(this, QStringLiteral("Label1"));
     placeTwips(*Label1, 120, 160, 1695, 255);
@@ -106,11 +112,11 @@ void frmOptions::Command1_Click()
     // Only the first category and language exist so far; "no choice" is not the first.
     if (Combo1->currentIndex() != 0)
         MsgBox(QStringLiteral("Доступна только категория ") + Combo1->itemText(0) + QStringLiteral("!\r\nКатегория ")
-                   + Combo1->currentText() + QStringLiteral(" находится в разработке."),
-               MsgButtons::OK, MsgIcon::Critical, QString());
+                + Combo1->currentText() + QStringLiteral(" находится в разработке."),
+            MsgButtons::OK, MsgIcon::Critical, QString());
     if (Combo2->currentIndex() != 0)
         MsgBox(QStringLiteral("Доступен только ") + Combo2->itemText(0) + QStringLiteral(" язык!"), MsgButtons::OK,
-               MsgIcon::Critical, QString());
+            MsgIcon::Critical, QString());
     Unload();
 }
 
@@ -137,8 +143,8 @@ SavedGame frmOptions::currentGame() const
 
 void frmOptions::Command2_Click()
 {
-    runLoadStage(fileNotFoundText(QStringLiteral("save.bt")),
-                 [this] { writeSavedGame(savedGamePath(), currentGame()); });
+    runLoadStage(
+        fileNotFoundText(QStringLiteral("save.bt")), [this] { writeSavedGame(savedGamePath(), currentGame()); });
 }
 
 void frmOptions::Command3_Click()

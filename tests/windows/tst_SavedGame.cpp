@@ -40,10 +40,7 @@ class tst_SavedGame : public QObject
     Q_OBJECT
 
 private slots:
-    void gameBecomesFifteenLinesWithoutBreakAfterLast()
-    {
-        QCOMPARE(savedGameText(sampleGame()), kSampleText);
-    }
+    void gameBecomesFifteenLinesWithoutBreakAfterLast() { QCOMPARE(savedGameText(sampleGame()), kSampleText); }
 
     void writtenGameReadsBackTheSame()
     {

@@ -15,7 +15,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Fixture fx;
-        fx.writeTable(QStringLiteral("texts11.bt"), {QStringLiteral("Дополнительно")});
+        fx.writeTable(QStringLiteral("texts11.bt"), { QStringLiteral("Дополнительно") });
         frmDop dop;
         QCOMPARE(dop.windowTitle(), QStringLiteral("Дополнительно"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -27,7 +27,7 @@ private slots:
         Fixture fx;
         fx.makeFolder(QStringLiteral("system/main"));
         frmDop dop;
-        QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Файл texts11.bt не найден!")});
+        QCOMPARE(dialogs.messageTexts(), QStringList { QStringLiteral("Файл texts11.bt не найден!") });
         QCOMPARE(dialogs.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(dop.windowTitle(), QStringLiteral("Form1"));

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QStringList kHelpTable{QStringLiteral("О программе"), QStringLiteral("Викторина, версия 1.0"),
-                             QStringLiteral("Закрыть"), QStringLiteral("История")};
+const QStringList kHelpTable { QStringLiteral("О программе"), QStringLiteral("Викторина, версия 1.0"),
+    QStringLiteral("Закрыть"), QStringLiteral("История") };
 
 } // namespace
 
@@ -63,12 +63,11 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("label1");
         QTest::addColumn<QString>("command2");
-        QTest::newRow("ends after the about text")
-            << QStringLiteral("h\r\nh\r\nО программе\r\nВикторина") << QStringLiteral("Викторина")
-            << QStringLiteral("Command2");
+        QTest::newRow("ends after the about text") << QStringLiteral("h\r\nh\r\nО программе\r\nВикторина")
+                                                   << QStringLiteral("Викторина") << QStringLiteral("Command2");
         QTest::newRow("ends right after the last caption")
-            << QStringLiteral("h\r\nh\r\nО программе\r\nВикторина\r\nЗакрыть\r\nИстория")
-            << QStringLiteral("Викторина") << QStringLiteral("История");
+            << QStringLiteral("h\r\nh\r\nО программе\r\nВикторина\r\nЗакрыть\r\nИстория") << QStringLiteral("Викторина")
+            << QStringLiteral("История");
         QTest::newRow("missing folder") << QString() << QStringLiteral("Label1") << QStringLiteral("Command2");
     }
 
@@ -124,7 +123,7 @@ private slots:
         ScriptedDialogs dialogs;
         Fixture fx;
         fx.writeTable(QStringLiteral("texts2.bt"), kHelpTable);
-        fx.writeTable(QStringLiteral("texts4.bt"), {QStringLiteral("История игры"), QStringLiteral("Закрыть")});
+        fx.writeTable(QStringLiteral("texts4.bt"), { QStringLiteral("История игры"), QStringLiteral("Закрыть") });
         fx.writeText(QStringLiteral("help/history.bt"), QStringLiteral("Викторина родилась в школе."));
         frmHelp help;
         help.show();
@@ -135,7 +134,7 @@ private slots:
             historyTitle = dialog.windowTitle();
         };
         help.Command2->click();
-        QCOMPARE(dialogs.modalWindows, QStringList{QStringLiteral("frmHistory")});
+        QCOMPARE(dialogs.modalWindows, QStringList { QStringLiteral("frmHistory") });
         QVERIFY(aboutGone);
         QCOMPARE(historyTitle, QStringLiteral("История игры"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -147,7 +146,7 @@ private slots:
         Fixture fx;
         fx.writeText(QStringLiteral("system/position/pos.bt"), QStringLiteral("1500\r\n900"));
         fx.writeTable(QStringLiteral("texts2.bt"), kHelpTable);
-        fx.writeTable(QStringLiteral("texts4.bt"), {QStringLiteral("История игры"), QStringLiteral("Закрыть")});
+        fx.writeTable(QStringLiteral("texts4.bt"), { QStringLiteral("История игры"), QStringLiteral("Закрыть") });
         fx.writeText(QStringLiteral("help/history.bt"), QStringLiteral("Викторина родилась в школе."));
         GameState state;
         frmMain main(state);
@@ -167,13 +166,13 @@ private slots:
             }
         };
         main.Command3->click();
-        QCOMPARE(dialogs.modalWindows, (QStringList{QStringLiteral("frmHelp"), QStringLiteral("frmHistory")}));
+        QCOMPARE(dialogs.modalWindows, (QStringList { QStringLiteral("frmHelp"), QStringLiteral("frmHistory") }));
         QVERIFY(aboutUnloadedUnderHistory);
         QVERIFY(historyText.contains(QStringLiteral("Викторина родилась в школе.")));
         QVERIFY(dialogs.messages.isEmpty());
         for (QWidget* window : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<frmHelp*>(window) && !qobject_cast<frmHistory*>(window),
-                     "an information window outlived its handler");
+                "an information window outlived its handler");
     }
 };
 

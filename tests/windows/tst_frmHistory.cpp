@@ -12,7 +12,7 @@
 
 namespace {
 
-const QStringList kHistoryTable{QStringLiteral("История игры"), QStringLiteral("Закрыть")};
+const QStringList kHistoryTable { QStringLiteral("История игры"), QStringLiteral("Закрыть") };
 const QString kHistoryFile = QStringLiteral("help/history.bt");
 const QString kHistoryText = QStringLiteral("Викторина родилась в школьном кружке.");
 
@@ -63,7 +63,7 @@ private slots:
         fx.makeFolder(QStringLiteral("system/main"));
         fx.writeText(kHistoryFile, kHistoryText);
         frmHistory history;
-        QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Файл texts4.bt не найден!")});
+        QCOMPARE(dialogs.messageTexts(), QStringList { QStringLiteral("Файл texts4.bt не найден!") });
         QCOMPARE(dialogs.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(history.windowTitle(), QStringLiteral("Form1"));
@@ -115,7 +115,7 @@ private slots:
             }
         };
         frmHistory history;
-        QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Не найден файл history.bt !")});
+        QCOMPARE(dialogs.messageTexts(), QStringList { QStringLiteral("Не найден файл history.bt !") });
         QCOMPARE(dialogs.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(titleWhenShown, QStringLiteral("История игры"));

@@ -16,11 +16,21 @@
 
 namespace {
 
-const QStringList kOptionsTable{
-    QStringLiteral("Настройки"), QStringLiteral("ОК"),       QStringLiteral("Категория:"), QStringLiteral("3"),
-    QStringLiteral("Общие"),     QStringLiteral("История"),  QStringLiteral("Наука"),      QStringLiteral("Язык:"),
-    QStringLiteral("2"),         QStringLiteral("Русский"),  QStringLiteral("English"),    QStringLiteral("Сохранить"),
-    QStringLiteral("Загрузить"), QStringLiteral("Ещё..."),
+const QStringList kOptionsTable {
+    QStringLiteral("Настройки"),
+    QStringLiteral("ОК"),
+    QStringLiteral("Категория:"),
+    QStringLiteral("3"),
+    QStringLiteral("Общие"),
+    QStringLiteral("История"),
+    QStringLiteral("Наука"),
+    QStringLiteral("Язык:"),
+    QStringLiteral("2"),
+    QStringLiteral("Русский"),
+    QStringLiteral("English"),
+    QStringLiteral("Сохранить"),
+    QStringLiteral("Загрузить"),
+    QStringLiteral("Ещё..."),
 };
 
 /// One game as the main window shows it, with every value the save slot keeps.
@@ -33,15 +43,13 @@ struct ShownGame
     bool running;
 };
 
-const ShownGame kGameA{QStringLiteral("Тавран"), QStringLiteral("Сколько ног у паука?"), QStringLiteral("Шесть"),
-                       QStringLiteral("Восемь"), QStringLiteral("Десять"), QStringLiteral("Четыре"),
-                       QStringLiteral("Восемь"), QStringLiteral("5"), QStringLiteral("Ответ правильный..."), 6,
-                       true, false, true, QStringLiteral("37"), true};
+const ShownGame kGameA { QStringLiteral("Тавран"), QStringLiteral("Сколько ног у паука?"), QStringLiteral("Шесть"),
+    QStringLiteral("Восемь"), QStringLiteral("Десять"), QStringLiteral("Четыре"), QStringLiteral("Восемь"),
+    QStringLiteral("5"), QStringLiteral("Ответ правильный..."), 6, true, false, true, QStringLiteral("37"), true };
 
-const ShownGame kGameB{QStringLiteral("Человек"), QStringLiteral("Какого цвета небо?"), QStringLiteral("Синее"),
-                       QStringLiteral("Зелёное"), QStringLiteral("Красное"), QStringLiteral("Жёлтое"),
-                       QStringLiteral("Синее"), QStringLiteral("2"), QStringLiteral("Ответ ошибочный..."), 3,
-                       false, true, false, QStringLiteral("^^"), false};
+const ShownGame kGameB { QStringLiteral("Человек"), QStringLiteral("Какого цвета небо?"), QStringLiteral("Синее"),
+    QStringLiteral("Зелёное"), QStringLiteral("Красное"), QStringLiteral("Жёлтое"), QStringLiteral("Синее"),
+    QStringLiteral("2"), QStringLiteral("Ответ ошибочный..."), 3, false, true, false, QStringLiteral("^^"), false };
 
 /// Puts a game onto the main window the way playing would have left it.
 void showGame(frmMain& main, GameState& state, const ShownGame& game)
@@ -78,7 +86,7 @@ QString flag(bool on)
 /// "name=value" entry each, so a comparison names the value that differs.
 QStringList screen(const frmMain& main, const GameState& state)
 {
-    QStringList values{
+    QStringList values {
         QStringLiteral("PlayerName=") + state.PlayerName,
         QStringLiteral("QuestText=") + state.QuestText,
         QStringLiteral("AnsText1=") + state.AnsText1,
@@ -156,8 +164,9 @@ private slots:
             categories << options.Combo1->itemText(i);
         for (int i = 0; i < options.Combo2->count(); ++i)
             languages << options.Combo2->itemText(i);
-        QCOMPARE(categories, (QStringList{QStringLiteral("Общие"), QStringLiteral("История"), QStringLiteral("Наука")}));
-        QCOMPARE(languages, (QStringList{QStringLiteral("Русский"), QStringLiteral("English")}));
+        QCOMPARE(
+            categories, (QStringList { QStringLiteral("Общие"), QStringLiteral("История"), QStringLiteral("Наука") }));
+        QCOMPARE(languages, (QStringList { QStringLiteral("Русский"), QStringLiteral("English") }));
         QCOMPARE(options.Combo1->currentIndex(), 0);
         QCOMPARE(options.Combo2->currentIndex(), 0);
         QVERIFY(!options.Combo1->isEditable());
@@ -189,20 +198,19 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("label2");
 
-        QTest::newRow("category count not a number")
-            << (QStringList{QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
-                            QStringLiteral("три"), QStringLiteral("Общие")})
-            << QStringList{} << QStringList{} << QStringLiteral("Label2");
+        QTest::newRow("category count not a number") << (QStringList { QStringLiteral("Настройки"),
+            QStringLiteral("ОК"), QStringLiteral("Категория:"), QStringLiteral("три"), QStringLiteral("Общие") })
+                                                     << QStringList {} << QStringList {} << QStringLiteral("Label2");
         QTest::newRow("fewer categories than counted")
-            << (QStringList{QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
-                            QStringLiteral("5"), QStringLiteral("Общие"), QStringLiteral("История")})
+            << (QStringList { QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
+                   QStringLiteral("5"), QStringLiteral("Общие"), QStringLiteral("История") })
             // The closing line the fixture adds is read as a third, empty category.
-            << (QStringList{QStringLiteral("Общие"), QStringLiteral("История"), QString()}) << QStringList{}
+            << (QStringList { QStringLiteral("Общие"), QStringLiteral("История"), QString() }) << QStringList {}
             << QStringLiteral("Label2");
         QTest::newRow("fewer languages than counted")
             << kOptionsTable.mid(0, 10)
-            << (QStringList{QStringLiteral("Общие"), QStringLiteral("История"), QStringLiteral("Наука")})
-            << (QStringList{QStringLiteral("Русский"), QString()}) << QStringLiteral("Язык:");
+            << (QStringList { QStringLiteral("Общие"), QStringLiteral("История"), QStringLiteral("Наука") })
+            << (QStringList { QStringLiteral("Русский"), QString() }) << QStringLiteral("Язык:");
     }
 
     void brokenTableKeepsWhatWasReadAndSelectsNothing()
@@ -236,13 +244,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("messages");
 
-        const QString categoryMessage = QStringLiteral("Доступна только категория Общие!\r\nКатегория %1 находится в разработке.");
+        const QString categoryMessage
+            = QStringLiteral("Доступна только категория Общие!\r\nКатегория %1 находится в разработке.");
         const QString languageMessage = QStringLiteral("Доступен только Русский язык!");
-        QTest::newRow("first items") << 0 << 0 << QStringList{};
-        QTest::newRow("second category") << 1 << 0 << QStringList{categoryMessage.arg(QStringLiteral("История"))};
-        QTest::newRow("second language") << 0 << 1 << QStringList{languageMessage};
-        QTest::newRow("both later items") << 2 << 1
-                                          << QStringList{categoryMessage.arg(QStringLiteral("Наука")), languageMessage};
+        QTest::newRow("first items") << 0 << 0 << QStringList {};
+        QTest::newRow("second category") << 1 << 0 << QStringList { categoryMessage.arg(QStringLiteral("История")) };
+        QTest::newRow("second language") << 0 << 1 << QStringList { languageMessage };
+        QTest::newRow("both later items")
+            << 2 << 1 << QStringList { categoryMessage.arg(QStringLiteral("Наука")), languageMessage };
     }
 
     void okNamesTheChoicesNotAvailableThenCloses()
@@ -280,15 +289,15 @@ private slots:
             f.fx.remove(QStringLiteral("system/main/texts5.bt"));
         else
             f.fx.writeTable(QStringLiteral("texts5.bt"),
-                            {QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
-                             QStringLiteral("x")});
+                { QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
+                    QStringLiteral("x") });
         frmMain main(f.state);
         frmOptions options(f.state, main);
         f.dialogs.messages.clear();
         options.Command1->click();
         QCOMPARE(f.dialogs.messageTexts(),
-                 (QStringList{QStringLiteral("Доступна только категория !\r\nКатегория  находится в разработке."),
-                              QStringLiteral("Доступен только  язык!")}));
+            (QStringList { QStringLiteral("Доступна только категория !\r\nКатегория  находится в разработке."),
+                QStringLiteral("Доступен только  язык!") }));
         QCOMPARE(f.dialogs.messages[0].title, QString());
         QCOMPARE(f.dialogs.messages[1].icon, MsgIcon::Critical);
         QVERIFY(options.isUnloaded());
@@ -397,7 +406,8 @@ private slots:
         QFETCH(bool, poll);
         QFETCH(QString, flags);
         OptionsFixture f;
-        f.fx.writeText(kSaveFile, QStringLiteral("an older game\r\nwith more text than the new one\r\n") + QString(500, u'x'));
+        f.fx.writeText(
+            kSaveFile, QStringLiteral("an older game\r\nwith more text than the new one\r\n") + QString(500, u'x'));
         frmMain main(f.state);
         f.setTitleParts(main);
         ShownGame game = kGameA;
@@ -412,9 +422,9 @@ private slots:
         options.Command2->click();
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(f.fx.bytes(kSaveFile),
-                 cp1251(QStringLiteral("Тавран\r\nСколько ног у паука?\r\nШесть\r\nВосемь\r\nДесять\r\nЧетыре\r\n"
-                                       "Восемь\r\n5\r\nОтвет правильный...\r\n6\r\n")
-                        + flags));
+            cp1251(QStringLiteral("Тавран\r\nСколько ног у паука?\r\nШесть\r\nВосемь\r\nДесять\r\nЧетыре\r\n"
+                                  "Восемь\r\n5\r\nОтвет правильный...\r\n6\r\n")
+                + flags));
         QVERIFY(!options.isUnloaded());
     }
 
@@ -422,11 +432,10 @@ private slots:
     {
         QTest::addColumn<QString>("content");
 
-        const QStringList good{QStringLiteral("Зорва"),  QStringLiteral("Вопрос?"), QStringLiteral("а"),
-                               QStringLiteral("б"),      QStringLiteral("в"),       QStringLiteral("г"),
-                               QStringLiteral("б"),      QStringLiteral("9"),       QStringLiteral("Ответ правильный..."),
-                               QStringLiteral("10"),     QStringLiteral("True"),    QStringLiteral("True"),
-                               QStringLiteral("True"),   QStringLiteral("60"),      QStringLiteral("True")};
+        const QStringList good { QStringLiteral("Зорва"), QStringLiteral("Вопрос?"), QStringLiteral("а"),
+            QStringLiteral("б"), QStringLiteral("в"), QStringLiteral("г"), QStringLiteral("б"), QStringLiteral("9"),
+            QStringLiteral("Ответ правильный..."), QStringLiteral("10"), QStringLiteral("True"), QStringLiteral("True"),
+            QStringLiteral("True"), QStringLiteral("60"), QStringLiteral("True") };
         const auto withLine = [&good](int line, const QString& text) {
             QStringList lines = good;
             lines[line - 1] = text;
@@ -434,8 +443,9 @@ private slots:
         };
         QTest::newRow("empty") << QString();
         QTest::newRow("14 lines") << good.mid(0, 14).join(QStringLiteral("\r\n"));
-        QTest::newRow("14 lines and a line break") << good.mid(0, 14).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        QTest::newRow("16 lines") << (good + QStringList{QStringLiteral("extra")}).join(QStringLiteral("\r\n"));
+        QTest::newRow("14 lines and a line break")
+            << good.mid(0, 14).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QTest::newRow("16 lines") << (good + QStringList { QStringLiteral("extra") }).join(QStringLiteral("\r\n"));
         QTest::newRow("number not a number") << withLine(10, QStringLiteral("десять"));
         QTest::newRow("number out of range") << withLine(10, QStringLiteral("40000"));
         QTest::newRow("number empty") << withLine(10, QString());
@@ -516,7 +526,7 @@ private slots:
         const QStringList before = screen(main, f.state);
         frmOptions options(f.state, main);
         options.Command3->click();
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{QStringLiteral("Файл save.bt не найден!")});
+        QCOMPARE(f.dialogs.messageTexts(), QStringList { QStringLiteral("Файл save.bt не найден!") });
         QCOMPARE(f.dialogs.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(screen(main, f.state), before);
@@ -526,7 +536,7 @@ private slots:
     void extraButtonClosesTheWindowBeforeShowingFrmDop()
     {
         OptionsFixture f;
-        f.fx.writeTable(QStringLiteral("texts11.bt"), {QStringLiteral("Дополнительно")});
+        f.fx.writeTable(QStringLiteral("texts11.bt"), { QStringLiteral("Дополнительно") });
         frmMain main(f.state);
         frmOptions options(f.state, main);
         bool optionsUnloaded = false;
@@ -536,7 +546,7 @@ private slots:
             dopTitle = dialog.windowTitle();
         };
         options.Command4->click();
-        QCOMPARE(f.dialogs.modalWindows, QStringList{QStringLiteral("frmDop")});
+        QCOMPARE(f.dialogs.modalWindows, QStringList { QStringLiteral("frmDop") });
         QVERIFY(optionsUnloaded);
         QCOMPARE(dopTitle, QStringLiteral("Дополнительно"));
         QVERIFY(f.dialogs.messages.isEmpty());
@@ -549,7 +559,7 @@ private slots:
         QString title;
         f.dialogs.onModal = [&](QDialog& dialog) { title = dialog.windowTitle(); };
         main.Command4->click();
-        QCOMPARE(f.dialogs.modalWindows, QStringList{QStringLiteral("frmOptions")});
+        QCOMPARE(f.dialogs.modalWindows, QStringList { QStringLiteral("frmOptions") });
         QCOMPARE(title, QStringLiteral("Настройки"));
     }
 };
