@@ -1,5 +1,6 @@
 // The quiz game "Викторина": the splash window first, then the main window.
 
+#include "app/GameIcon.h"
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
+    QApplication::setWindowIcon(gameIcon());
 
     GameState state;
     frmLoad splash(state);

@@ -1,7 +1,92 @@
 #include "frmHelp.h"
 
-frmHelp::frmHelp(QWidget* parent) : Form(parent)
+#include "app/GameIcon.h"
+#include "app/TextTable.h"
+#include "frmHistory.h"
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+frmHelp::frmHelp(QWidget* parent)
+    : Form(parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setClientTwips(4680, 1320);
+    setBackColor(*this, systemButtonText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    Picture1 = new QFrame(this);
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    setBackColor(*Picture1, QColor(192, 192, 192));
+    placeTwips(*Picture1, 120, 140, 787, 665);
+    Image1 = new QLabel(Picture1);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(gameIconPixmap(64));
+    placeTwips(*Image1, 0, 0, 735, 615);
+    // The picture box's border lies inside it; the image starts where the border ends.
+    Image1->move(Picture1->contentsRect().topLeft());
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColor(*Label1, QColor(255, 128, 0));
+    placeTwips(*Label1, 960, 120, 3615, 615);
+
+    // The web address is for reading only: no link, no selection, nothing happens on a click.
+    Label2 = new QLabel(QStringLiteral("Label2"), this);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setTextInteractionFlags(Qt::NoTextInteraction);
+    Label2->setOpenExternalLinks(false);
+    setForeColor(*Label2, QColor(128, 255, 255));
+    placeTwips(*Label2, 120, 960, 1815, 255);
+
+    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    placeTwips(*Command2, 2040, 720, 1215, 495);
+    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    placeTwips(*Command1, 3360, 720, 1215, 495);
+    for (QPushButton* button : { Command1, Command2 })
+        button->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmHelp::Command2_Click);
+
+    Form_Load();
+}
+
+QString frmHelp::webAddress()
+{
+    return QStringLiteral("www.viktorina-game.ru");
+}
+
+void frmHelp::Form_Load()
+{
+    const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts2.bt")), [this] {
+        TextTable table(QStringLiteral("texts2.bt"));
+        setWindowTitle(table.next());
+        Label1->setText(table.next());
+        Command1->setText(table.next());
+        Command2->setText(table.next());
+        table.finish();
+    });
+    if (captionsRead)
+        Label2->setText(webAddress());
+}
+
+void frmHelp::Command1_Click()
+{
+    Unload();
+}
+
+void frmHelp::Command2_Click()
+{
+    // The about window goes first, so closing the history returns straight to the game.
+    Command1->click();
+    frmHistory history;
+    ShowModal(history);
 }

@@ -1,0 +1,87 @@
+#include "SavedGame.h"
+
+#include "app/DataPaths.h"
+#include "platform/FileErrors.h"
+#include "platform/TextFile.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+constexpr int kSavedGameLines = 15;
+
+QString flagText(bool flag)
+{
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Only the two words the game writes count: a flag in any other form is a sign of a
+// file that is not the game's own, and the whole file is refused.
+bool parseFlag(const QString& line)
+{
+    if (line == QStringLiteral("True"))
+        return true;
+    if (line == QStringLiteral("False"))
+        return false;
+    throw FileError(QStringLiteral("Not a flag: \"%1\"").arg(line));
+}
+
+QStringList savedGameLines(const SavedGame& game)
+{
+    return { game.PlayerName, game.QuestText, game.AnsText1, game.AnsText2, game.AnsText3, game.AnsText4,
+        game.TrueAnsText, game.score, game.verdict, QString::number(game.QuestNumb), flagText(game.fiftyAvailable),
+        flagText(game.phoneAvailable), flagText(game.pollAvailable), game.countdown, flagText(game.countdownRunning) };
+}
+
+} // namespace
+
+QString savedGamePath()
+{
+    return dataPath(QStringLiteral("save/save.bt"));
+}
+
+QString savedGameText(const SavedGame& game)
+{
+    return savedGameLines(game).join(QStringLiteral("\r\n"));
+}
+
+bool fitsSavedGame(const SavedGame& game)
+{
+    const QStringList lines = savedGameLines(game);
+    return std::none_of(
+        lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'\r') || line.contains(u'\n'); });
+}
+
+void writeSavedGame(const QString& path, const SavedGame& game)
+{
+    // A line break inside a text would shift every later line and spoil the slot for
+    // good; the old save is worth more than a broken new one.
+    if (!fitsSavedGame(game))
+        throw FileError(QStringLiteral("A saved text holds a line break"));
+    writeTextFile(path, savedGameText(game), WriteMode::ReplaceExisting);
+}
+
+SavedGame readSavedGame(const QString& path)
+{
+    TextFileReader reader(path);
+    SavedGame game;
+    game.PlayerName = reader.readLine();
+    game.QuestText = reader.readLine();
+    game.AnsText1 = reader.readLine();
+    game.AnsText2 = reader.readLine();
+    game.AnsText3 = reader.readLine();
+    game.AnsText4 = reader.readLine();
+    game.TrueAnsText = reader.readLine();
+    game.score = reader.readLine();
+    game.verdict = reader.readLine();
+    game.QuestNumb = reader.readInt16();
+    game.fiftyAvailable = parseFlag(reader.readLine());
+    game.phoneAvailable = parseFlag(reader.readLine());
+    game.pollAvailable = parseFlag(reader.readLine());
+    game.countdown = reader.readLine();
+    game.countdownRunning = parseFlag(reader.readLine());
+    if (!reader.atEnd())
+        throw FileError(QStringLiteral("More than %1 lines in %2").arg(kSavedGameLines).arg(path));
+    return game;
+}

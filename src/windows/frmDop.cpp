@@ -1,0 +1,25 @@
+#include "frmDop.h"
+
+#include "app/TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+
+frmDop::frmDop(QWidget* parent)
+    : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(4680, 3195);
+    setBackColor(*this, systemMenuText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    Form_Load();
+}
+
+void frmDop::Form_Load()
+{
+    runLoadStage(fileNotFoundText(QStringLiteral("texts11.bt")), [this] {
+        TextTable table(QStringLiteral("texts11.bt"));
+        setWindowTitle(table.next());
+        table.finish();
+    });
+}

@@ -1,0 +1,58 @@
+#include "frmHistory.h"
+
+#include "app/DataPaths.h"
+#include "app/TextTable.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+frmHistory::frmHistory(QWidget* parent)
+    : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(7830, 3870);
+    setBackColor(*this, systemMenuText());
+    // The window's own font, as its controls were laid out for.
+    setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    rtb = new RichTextBox(this);
+    rtb->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12));
+    // The window is black; the document keeps the system's white page with black text.
+    QPalette page = rtb->palette();
+    page.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    page.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    rtb->setPalette(page);
+    placeTwips(*rtb, 120, 120, 7575, 3015);
+
+    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1->setAutoDefault(false);
+    placeTwips(*Command1, 6480, 3240, 1215, 495);
+    connect(Command1, &QPushButton::clicked, this, &frmHistory::Command1_Click);
+
+    Form_Load();
+}
+
+void frmHistory::Form_Load()
+{
+    const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts4.bt")), [this] {
+        TextTable table(QStringLiteral("texts4.bt"));
+        setWindowTitle(table.next());
+        Command1->setText(table.next());
+        table.finish();
+    });
+    if (!captionsRead)
+        return;
+    // Any other failure of the box (a missing help folder, a file it cannot read) leaves
+    // the window open with an empty box.
+    runLoadStage(notFoundFileText(QStringLiteral("history.bt")),
+        [this] { rtb->LoadFile(dataPath(QStringLiteral("help/history.bt"))); });
+}
+
+void frmHistory::Command1_Click()
+{
+    Unload();
+}
