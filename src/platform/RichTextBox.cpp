@@ -1,17 +1,34 @@
 #include "RichTextBox.h"
 
+#include "FileErrors.h"
+#include "RtfReader.h"
 #include "TextFile.h"
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QTextEdit(parent)
 {
     setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setLineWrapMode(QTextEdit::WidgetWidth);
 }
 
 void RichTextBox::LoadFile(const QString& path)
 {
-    TextFileReader reader(path);
-    QString text;
-    while (!reader.atEnd())
-        text += reader.readLine() + u'\n';
-    setPlainText(text);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throwOpenError(path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read: %1").arg(QDir::toNativeSeparators(path)));
+    // The box's own font is the document's default, so text without a font of its own
+    // shows the way the box is designed.
+    rtf::read(bytes, *document(), font());
+    // The box's own cursor has moved along with the text read in; the document is
+    // shown from its start.
+    moveCursor(QTextCursor::Start);
 }
