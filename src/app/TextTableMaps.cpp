@@ -38,14 +38,6 @@ QList<TextTableMap> buildMaps()
 
 } // namespace
 
-int TextTableMap::lineCount(int countValue) const
-{
-    int total = 2 + (closingLine ? 1 : 0);
-    for (TableLine line : lines)
-        total += line == TableLine::Count ? 1 + countValue : 1;
-    return total;
-}
-
 const QList<TextTableMap>& textTableMaps()
 {
     static const QList<TextTableMap> maps = buildMaps();

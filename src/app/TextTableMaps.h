@@ -23,10 +23,6 @@ struct TextTableMap
     /// Whether one more line must follow the last text. Only the splash window reads
     /// its caption and stops, without looking for a line after it.
     bool closingLine = true;
-
-    /// The lines a table of this map holds when every count is countValue: the header,
-    /// the texts and the closing line.
-    int lineCount(int countValue = 0) const;
 };
 
 /// Every text table of the game: textsKV.bt first, then texts2.bt to texts11.bt.
