@@ -23,7 +23,7 @@ constexpr char kByteOutsideCodePage = '\x98';
 class DataFolderOverride
 {
 public:
-    explicit DataFolderOverride(const QString& folder) : m_previous(dataFolder()) { setDataFolder(folder); }
+    explicit DataFolderOverride(const QString& folder) : m_previous(setDataFolder(folder)) {}
     ~DataFolderOverride() { setDataFolder(m_previous); }
 
     DataFolderOverride(const DataFolderOverride&) = delete;

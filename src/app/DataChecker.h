@@ -18,8 +18,6 @@ struct DataProblem
     QString path; ///< relative to the data folder, with '/' between folders
     int line = 0; ///< 1 for the first line; 0 when the fault is about the whole file or folder
     QString text;
-
-    bool operator==(const DataProblem&) const = default;
 };
 
 /// The problem as the checker prints it: "path:line: error: text", or "path: error: text"

@@ -2,6 +2,8 @@
 
 #include "platform/AppDir.h"
 
+#include <utility>
+
 namespace {
 QString g_dataFolder;
 }
@@ -13,9 +15,9 @@ QString dataFolder()
     return AppDir() + QStringLiteral("/data");
 }
 
-void setDataFolder(const QString& folder)
+QString setDataFolder(const QString& folder)
 {
-    g_dataFolder = folder;
+    return std::exchange(g_dataFolder, folder);
 }
 
 QString dataPath(const QString& relative)

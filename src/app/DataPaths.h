@@ -10,9 +10,10 @@
 QString dataFolder();
 
 /// Points the game's readers at another data folder; an empty folder restores the one
-/// beside the program. The game never calls it: only the data checker does, so that it
-/// reads the folder it checks with the game's own readers.
-void setDataFolder(const QString& folder);
+/// beside the program. Returns the folder set before (empty for the one beside the
+/// program). The game never calls it: only the data checker does, so that it reads the
+/// folder it checks with the game's own readers.
+QString setDataFolder(const QString& folder);
 
 /// The full path of a file or folder of the data folder.
 QString dataPath(const QString& relative);

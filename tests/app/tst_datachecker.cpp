@@ -1,4 +1,5 @@
 #include "app/DataChecker.h"
+#include "app/DataPaths.h"
 #include "app/TextTableMaps.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
@@ -136,6 +137,10 @@ void TestDataChecker::minimalFolderPassesClean()
     Fixture fx;
     writeValidDataFolder(fx);
     QCOMPARE(printedLines(checkDataFolder(dataFolderOf(fx))), QStringList());
+
+    // The game's readers look at the data folder beside the program again afterwards.
+    Fixture other;
+    QCOMPARE(dataPath(QStringLiteral("system/mx.bt")), other.path(QStringLiteral("system/mx.bt")));
 }
 
 void TestDataChecker::eachFaultGetsItsLine_data()
