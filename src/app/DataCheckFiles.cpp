@@ -7,7 +7,10 @@
 #include "Palette.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
+#include "players/PasswordSettings.h"
+#include "players/PlayerFiles.h"
 #include "windows/BestTable.h"
+#include "windows/SavedGame.h"
 
 #include <QColor>
 #include <QFile>
@@ -105,13 +108,11 @@ std::optional<int16_t> checkPlayerList(DataCheckReport& report)
     const QString path = QStringLiteral("users/config/users.bt");
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return std::nullopt;
-    int16_t count = 0;
-    int16_t names = 0;
+    int names = 0;
     try {
-        TextFileReader reader(report.fullPath(path));
-        try {
-            count = reader.readInt16();
-        } catch (const FileError& failure) {
+        readPlayerList([&names](const QString&) { ++names; });
+    } catch (const FileError& failure) {
+        if (failure.line() <= 1) {
             report.error(path, 1,
                          report.isMissingLine(path, failure)
                              ? QStringLiteral("файл пуст, а в строке 1 должно стоять число игроков")
@@ -119,18 +120,16 @@ std::optional<int16_t> checkPlayerList(DataCheckReport& report)
                                    .arg(report.lineText(path, 1)));
             return std::nullopt;
         }
-        for (; names < count; ++names)
-            reader.skipLine();
-    } catch (const FileError& failure) {
+        const QString count = report.lineText(path, 1).trimmed();
         report.error(path, failure.line(),
                      QStringLiteral("в строке 1 указано игроков: %1, а имён в файле только %2; окно входа не выберет "
                                     "последнего игрока")
                          .arg(count)
                          .arg(names));
-        return count;
+        return parseInt16(count);
     }
-    report.warnAboutUnreadText(path, 1 + std::max<int>(count, 0), QStringLiteral("имени последнего игрока"));
-    return count;
+    report.warnAboutUnreadText(path, 1 + names, QStringLiteral("имени последнего игрока"));
+    return static_cast<int16_t>(names);
 }
 
 void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
@@ -140,8 +139,7 @@ void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
         return;
     int16_t position = 0;
     try {
-        TextFileReader reader(report.fullPath(path));
-        position = reader.readInt16();
+        position = readLastPlayer();
     } catch (const FileError& failure) {
         report.error(path, 1,
                      report.isMissingLine(path, failure)
@@ -160,15 +158,19 @@ void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
                            .arg(std::max<int>(*players, 0)));
 }
 
-// The reserved players' password settings. The checker looks at a file that is there
-// with the checks every text file gets; the settings' own reader decides what it holds.
+// The reserved players' password settings: three hashes the password window checks.
 void checkPasswordSettings(DataCheckReport& report)
 {
     const QString path = QStringLiteral("system/pass/passwords.bt");
-    if (!QFileInfo::exists(report.fullPath(path)))
+    if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
-    if (report.requireFile(path))
-        report.checkTextBytes(path);
+    try {
+        readPasswordHashes(report.fullPath(path));
+    } catch (const FileError& failure) {
+        report.error(path, failure.line(),
+                     QStringLiteral("нет трёх правильных хэшей паролей (Argon2id): ни один пароль не подойдёт; задайте "
+                                    "пароли программой viktorina-passwd"));
+    }
 }
 
 void checkBestTable(DataCheckReport& report)
@@ -197,47 +199,21 @@ void checkBestTable(DataCheckReport& report)
 }
 
 // The saved game: empty while nothing has been saved, else the fifteen lines the
-// options window writes: texts, the question number on line 10 and the enabled states
-// of the three lifelines and the countdown as True or False on lines 11, 12, 13, 15.
+// options window writes. The game checks a save whole before it restores anything, so
+// a damaged one is never loaded.
 void checkSavedGame(DataCheckReport& report)
 {
     const QString path = QStringLiteral("save/save.bt");
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
-    constexpr int kSavedGameLines = 15;
-    QStringList lines;
+    if (QFileInfo(report.fullPath(path)).size() == 0)
+        return;
     try {
-        TextFileReader reader(report.fullPath(path));
-        while (!reader.atEnd())
-            lines << reader.readLine();
-    } catch (const FileError&) {
-        return;
-    }
-    if (lines.isEmpty())
-        return;
-    if (lines.size() < kSavedGameLines)
-        report.error(path, static_cast<int>(lines.size()) + 1,
-                     QStringLiteral("в сохранённой игре должно быть %1 строк, а в файле их %2: загрузка игры "
-                                    "остановится здесь")
-                         .arg(kSavedGameLines)
-                         .arg(lines.size()));
-    else if (lines.size() > kSavedGameLines)
-        report.error(path, kSavedGameLines + 1,
-                     QStringLiteral("в сохранённой игре ровно %1 строк, а в файле их %2")
-                         .arg(kSavedGameLines)
-                         .arg(lines.size()));
-    if (lines.size() >= 10) {
-        try {
-            parseInt16(lines[9]);
-        } catch (const FileError&) {
-            report.error(path, 10,
-                         QStringLiteral("здесь должен стоять номер вопроса — целое число, а стоит «%1»").arg(lines[9]));
-        }
-    }
-    for (int line : {11, 12, 13, 15}) {
-        if (line <= lines.size() && lines[line - 1] != QLatin1String("True") && lines[line - 1] != QLatin1String("False"))
-            report.error(path, line,
-                         QStringLiteral("здесь должно стоять True или False, а стоит «%1»").arg(lines[line - 1]));
+        readSavedGame(report.fullPath(path));
+    } catch (const FileError& failure) {
+        report.error(path, failure.line(),
+                     QStringLiteral("сохранённая игра повреждена (нужно 15 строк, номер вопроса в строке 10 и True или "
+                                    "False в строках 11, 12, 13 и 15): загрузка её не восстановит"));
     }
 }
 

@@ -45,7 +45,7 @@ PasswordHashes readPasswordHashes(const QString& path)
     for (QByteArray& hash : hashes) {
         hash = reader.readLine().toLatin1();
         if (!isInteractiveArgon2idHash(hash))
-            throw FileError(QStringLiteral("Not a password hash in %1").arg(path));
+            throw FileError(QStringLiteral("Not a password hash in %1").arg(path), reader.lineNumber());
     }
     reader.skipLine();
     return hashes;

@@ -92,6 +92,15 @@ void writeValidDataFolder(const Fixture& fx)
     fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("0")});
     fx.writeBytes(QStringLiteral("save/save.bt"), "");
     fx.writeBytes(QStringLiteral("help/history.bt"), "{\\rtf1\\ansi \\'c8\\'f1\\'f2\\'ee\\'f0\\'e8\\'ff}");
+    // Hashing takes its time; the bundled settings hold three good hashes.
+    QFile passwords(QStringLiteral(VIKTORINA_SOURCE_DATA "/system/pass/passwords.bt"));
+    QVERIFY(passwords.open(QIODevice::ReadOnly));
+    fx.writeBytes(QStringLiteral("system/pass/passwords.bt"), passwords.readAll());
+}
+
+QString savedGameDamaged()
+{
+    return QStringLiteral("сохранённая игра повреждена (нужно 15 строк, номер вопроса в строке 10 и True или False в строках 11, 12, 13 и 15): загрузка её не восстановит");
 }
 
 QString dataFolderOf(const Fixture& fx)
@@ -433,9 +442,12 @@ void TestDataChecker::eachFaultGetsItsLine_data()
     row("player list missing", [](const Fixture& fx) { fx.remove(QStringLiteral("users/config/users.bt")); },
         QStringLiteral("users/config/users.bt: error: файл не найден"));
     row("password settings edited on another system",
-        [](const Fixture& fx) { fx.writeText(QStringLiteral("system/pass/passwords.bt"), QStringLiteral("a\nb\nc\n")); },
+        [](const Fixture& fx) {
+            fx.writeBytes(QStringLiteral("system/pass/passwords.bt"),
+                          fx.bytes(QStringLiteral("system/pass/passwords.bt")).replace("\r\n", "\n"));
+        },
         QStringLiteral("system/pass/passwords.bt:1: warning: строка кончается одиночным LF, а не CR LF (таких строк в "
-                       "файле: 3): игра прочтёт файл, но его, видимо, правил другой редактор; сохраните файл с концами "
+                       "файле: 6): игра прочтёт файл, но его, видимо, правил другой редактор; сохраните файл с концами "
                        "строк CR LF"));
 
     // Results, the saved game and the history.
@@ -460,22 +472,37 @@ void TestDataChecker::eachFaultGetsItsLine_data()
         [](const Fixture& fx) {
             fx.writeText(QStringLiteral("save/save.bt"), savedGame().mid(0, 14).join(QStringLiteral("\r\n")));
         },
-        QStringLiteral("save/save.bt:15: error: в сохранённой игре должно быть 15 строк, а в файле их 14: загрузка "
-                       "игры остановится здесь"));
+        QStringLiteral("save/save.bt:15: error: ") + savedGameDamaged());
     row("saved game with a truth value in Russian",
         [](const Fixture& fx) {
             QStringList lines = savedGame();
             lines[11] = QStringLiteral("Да");
             fx.writeText(QStringLiteral("save/save.bt"), lines.join(QStringLiteral("\r\n")));
         },
-        QStringLiteral("save/save.bt:12: error: здесь должно стоять True или False, а стоит «Да»"));
+        QStringLiteral("save/save.bt:12: error: ") + savedGameDamaged());
     row("saved game with a question number that is no number",
         [](const Fixture& fx) {
             QStringList lines = savedGame();
             lines[9] = QStringLiteral("второй");
             fx.writeText(QStringLiteral("save/save.bt"), lines.join(QStringLiteral("\r\n")));
         },
-        QStringLiteral("save/save.bt:10: error: здесь должен стоять номер вопроса — целое число, а стоит «второй»"));
+        QStringLiteral("save/save.bt:10: error: ") + savedGameDamaged());
+    row("saved game of sixteen lines",
+        [](const Fixture& fx) {
+            fx.writeText(QStringLiteral("save/save.bt"),
+                         (savedGame() << QStringLiteral("лишняя")).join(QStringLiteral("\r\n")));
+        },
+        QStringLiteral("save/save.bt:16: error: ") + savedGameDamaged());
+    row("password settings missing", [](const Fixture& fx) { fx.remove(QStringLiteral("system/pass/passwords.bt")); },
+        QStringLiteral("system/pass/passwords.bt: error: файл не найден"));
+    row("password settings with a line that is no hash",
+        [](const Fixture& fx) {
+            fx.writeLines(QStringLiteral("system/pass/passwords.bt"),
+                          {QStringLiteral("Пароли"), QString(), QStringLiteral("111111"), QStringLiteral("x"),
+                           QStringLiteral("y"), QStringLiteral("конец")});
+        },
+        QStringLiteral("system/pass/passwords.bt:3: error: нет трёх правильных хэшей паролей (Argon2id): ни один "
+                       "пароль не подойдёт; задайте пароли программой viktorina-passwd"));
     row("saved game missing", [](const Fixture& fx) { fx.remove(QStringLiteral("save/save.bt")); },
         QStringLiteral("save/save.bt: error: файл не найден"));
     row("history missing", [](const Fixture& fx) { fx.remove(QStringLiteral("help/history.bt")); },

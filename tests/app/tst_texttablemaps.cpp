@@ -5,7 +5,15 @@
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "lifelines/frmZal.h"
+#include "players/frmLogin.h"
 #include "windows/frmBest.h"
+#include "windows/frmHelp.h"
+#include "windows/frmHistory.h"
+#include "windows/frmOptions.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 #include <functional>
 
@@ -62,6 +70,43 @@ const QList<WindowProbe>& windowProbes()
              splash.Form_Load();
              return splash.windowTitle() == lastText;
          }},
+        {QStringLiteral("frmHelp"),
+         [](const Fixture&, ScriptedDialogs&, const QString&) {
+             frmHelp help;
+             return !help.Label2->text().isEmpty() && help.Label2->text() != QStringLiteral("Label2");
+         }},
+        {QStringLiteral("frmHistory"),
+         [](const Fixture& fx, ScriptedDialogs& dialogs, const QString&) {
+             fx.makeFolder(QStringLiteral("help"));
+             frmHistory history;
+             return dialogs.messageTexts() == QStringList{QStringLiteral("Не найден файл history.bt !")};
+         }},
+        // The options window selects the first items of its lists once the whole table is read.
+        {QStringLiteral("frmOptions"),
+         [](const Fixture&, ScriptedDialogs&, const QString&) {
+             GameState state;
+             frmMain main(state);
+             frmOptions options(state, main);
+             return options.Combo1->currentIndex() == 0 && options.Combo2->currentIndex() == 0;
+         }},
+        // The poll draws its bars after the table.
+        {QStringLiteral("frmZal"),
+         [](const Fixture&, ScriptedDialogs&, const QString&) {
+             GameState state;
+             frmZal poll(state);
+             return state.ZalUnit == 21;
+         }},
+        {QStringLiteral("frmLogin"),
+         [](const Fixture& fx, ScriptedDialogs& dialogs, const QString&) {
+             fx.makeFolder(QStringLiteral("users/config"));
+             GameState state;
+             frmMain main(state);
+             dialogs.messages.clear(); // the missing position file
+             frmLogin login(state, main);
+             return dialogs.messageTexts() == QStringList{QStringLiteral("Файл users.bt не найден!")};
+         }},
+        // Nothing follows the tables of the phone, password and extra windows, so their
+        // loading cannot be seen to stop; their own tests check every caption.
     };
     return probes;
 }
