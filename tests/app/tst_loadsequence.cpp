@@ -21,6 +21,7 @@ private slots:
     void loginWindowOpensBeforeTitleAndFirstQuestion();
     void tableHeaderTextIsIgnoredAndExtraLinesChangeNothing();
     void emptyTableLineGivesEmptyCaption();
+    void tableStoppingInsideItsMapKeepsTheCaptionsBeforeTheGap();
 };
 
 void TestLoadSequence::sequenceStopsAtTheFailingStage_data()
@@ -201,6 +202,27 @@ void TestLoadSequence::emptyTableLineGivesEmptyCaption()
     QCOMPARE(main.Command2->text(), QString());
     QCOMPARE(main.Label5->text(), QString());
     QCOMPARE(main.Command3->text(), QStringLiteral("Справка"));
+}
+
+void TestLoadSequence::tableStoppingInsideItsMapKeepsTheCaptionsBeforeTheGap()
+{
+    Fixture fx;
+    writeGameData(fx, 1, 16);
+    writeMainTable(fx, 16, false); // lines 3 to 18: up to Command3's caption
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmMain main(state);
+    main.Form_Load();
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(dialogs.modalWindows.isEmpty());
+    QCOMPARE(main.Label1->text(), QStringLiteral("Добро пожаловать"));
+    QCOMPARE(main.Label3->text(), QStringLiteral("0"));
+    QCOMPARE(main.Command3->text(), QStringLiteral("Справка"));
+    QCOMPARE(main.Command4->text(), QStringLiteral("cmdOptions"));
+    QCOMPARE(main.Label6->text(), QStringLiteral("Label6"));
+    QCOMPARE(state.QuestNumbCaption, QString());
+    QCOMPARE(state.QuestLimit, 0);
+    QVERIFY(main.mmc.commandLog().isEmpty());
 }
 
 VIKTORINA_TEST_MAIN(TestLoadSequence)
