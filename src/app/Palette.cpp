@@ -37,6 +37,12 @@ void readPalette(const QString& path, const std::function<void(int, const QColor
     reader.skipLine();
     for (int entry = 1; entry <= kPaletteEntries; ++entry) {
         const QString line = reader.readLine();
-        apply(entry, parsePaletteEntry(line, reader.lastLineEnded()));
+        QColor color;
+        try {
+            color = parsePaletteEntry(line, reader.lastLineEnded());
+        } catch (const FileError& error) {
+            throw FileError(QString::fromStdString(error.what()), reader.lineNumber());
+        }
+        apply(entry, color);
     }
 }

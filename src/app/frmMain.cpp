@@ -261,9 +261,7 @@ void frmMain::startMusic()
     reader.skipLine();
     mmc.setWait(true);
     mmc.setShareable(false);
-    // A name written on Windows may use backslashes between folders.
-    const QString musicFile = reader.readLine().replace(u'\\', u'/');
-    mmc.setFileName(dataPath(QStringLiteral("system/sounds/") + musicFile));
+    mmc.setFileName(musicFilePath(reader.readLine()));
     mmc.Command(QStringLiteral("Open"));
     mmc.Command(QStringLiteral("Play"));
     reader.skipLine();

@@ -74,7 +74,7 @@ TextFileReader::TextFileReader(const QString& path) : m_path(path)
 QString TextFileReader::readLine()
 {
     if (atEnd())
-        throw FileError(QStringLiteral("Read past the end of %1").arg(nativeName(m_path)));
+        throw FileError(QStringLiteral("Read past the end of %1").arg(nativeName(m_path)), m_lineNumber + 1);
     qsizetype end = m_pos;
     while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
         ++end;
@@ -87,12 +87,18 @@ QString TextFileReader::readLine()
             end += 1;
     }
     m_pos = end;
+    ++m_lineNumber;
     return line;
 }
 
 int16_t TextFileReader::readInt16()
 {
-    return parseInt16(readLine());
+    const QString line = readLine();
+    try {
+        return parseInt16(line);
+    } catch (const FileError& error) {
+        throw FileError(QString::fromStdString(error.what()), m_lineNumber);
+    }
 }
 
 namespace {

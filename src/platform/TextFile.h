@@ -29,14 +29,19 @@ public:
     /// Opens and reads the file; throws one of the three file errors.
     explicit TextFileReader(const QString& path);
 
-    /// The next line without its line end; throws FileError past the last line.
+    /// The next line without its line end; throws FileError past the last line, with
+    /// the number of the line that is missing.
     QString readLine();
 
     /// Reads a line and drops it; throws FileError past the last line.
     void skipLine() { readLine(); }
 
-    /// Reads a line holding a 16-bit whole number (see parseInt16).
+    /// Reads a line holding a 16-bit whole number (see parseInt16); a line that holds
+    /// none throws FileError with its line number.
     int16_t readInt16();
+
+    /// The number of the line read last (1 for the first line), 0 before the first.
+    int lineNumber() const { return m_lineNumber; }
 
     /// Whether every line has been read.
     bool atEnd() const { return m_pos >= m_text.size(); }
@@ -51,6 +56,7 @@ private:
     QString m_path;
     QString m_text;
     qsizetype m_pos = 0;
+    int m_lineNumber = 0;
     bool m_lastLineEnded = false;
 };
 

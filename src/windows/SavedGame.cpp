@@ -18,13 +18,15 @@ QString flagText(bool flag)
 
 // Only the two words the game writes count: a flag in any other form is a sign of a
 // file that is not the game's own, and the whole file is refused.
-bool parseFlag(const QString& line)
+/// Reads a flag line; only the exact words the game writes are truth values.
+bool readFlag(TextFileReader& reader)
 {
+    const QString line = reader.readLine();
     if (line == QStringLiteral("True"))
         return true;
     if (line == QStringLiteral("False"))
         return false;
-    throw FileError(QStringLiteral("Not a flag: \"%1\"").arg(line));
+    throw FileError(QStringLiteral("Not a flag: \"%1\"").arg(line), reader.lineNumber());
 }
 
 QStringList savedGameLines(const SavedGame& game)
@@ -76,12 +78,12 @@ SavedGame readSavedGame(const QString& path)
     game.score = reader.readLine();
     game.verdict = reader.readLine();
     game.QuestNumb = reader.readInt16();
-    game.fiftyAvailable = parseFlag(reader.readLine());
-    game.phoneAvailable = parseFlag(reader.readLine());
-    game.pollAvailable = parseFlag(reader.readLine());
+    game.fiftyAvailable = readFlag(reader);
+    game.phoneAvailable = readFlag(reader);
+    game.pollAvailable = readFlag(reader);
     game.countdown = reader.readLine();
-    game.countdownRunning = parseFlag(reader.readLine());
+    game.countdownRunning = readFlag(reader);
     if (!reader.atEnd())
-        throw FileError(QStringLiteral("More than %1 lines in %2").arg(kSavedGameLines).arg(path));
+        throw FileError(QStringLiteral("More than %1 lines in %2").arg(kSavedGameLines).arg(path), kSavedGameLines + 1);
     return game;
 }

@@ -20,6 +20,8 @@ private slots:
     void entryLineIsReadByPosition_data();
     void entryLineIsReadByPosition();
     void failureLeavesEarlierEntriesApplied();
+    void failureTellsTheLineOfTheEntry_data();
+    void failureTellsTheLineOfTheEntry();
     void eachEntryReachesItsTarget();
 };
 
@@ -75,6 +77,29 @@ void TestPalette::failureLeavesEarlierEntriesApplied()
                              readPalette(fx.path(QStringLiteral("short.bt")), [&](int, const QColor&) { ++count; }));
     QCOMPARE(count, 42);
     QVERIFY_THROWS_EXCEPTION(FileNotFoundError, readPalette(fx.path(QStringLiteral("none.bt")), [](int, const QColor&) {}));
+}
+
+void TestPalette::failureTellsTheLineOfTheEntry_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("line");
+    QTest::newRow("bad second entry") << QStringList{paletteLine(1, 2, 3), QStringLiteral("#99x000000 плохое поле")} << 4;
+    QTest::newRow("twenty entries") << QStringList(20, paletteLine(1, 2, 3)) << 23;
+    QTest::newRow("no entry") << QStringList{} << 3;
+}
+
+void TestPalette::failureTellsTheLineOfTheEntry()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, line);
+    Fixture fx;
+    fx.writeLines(QStringLiteral("colors.bt"), QStringList{QStringLiteral("h"), QStringLiteral("h")} + entries);
+    try {
+        readPalette(fx.path(QStringLiteral("colors.bt")), [](int, const QColor&) {});
+        QFAIL("a broken palette was read whole");
+    } catch (const FileError& failure) {
+        QCOMPARE(failure.line(), line);
+    }
 }
 
 void TestPalette::eachEntryReachesItsTarget()

@@ -70,10 +70,11 @@ login=$(wait_window "^${login_title}\$")
 xwininfo -id "$splash" | grep -q 'IsViewable' && fail "the splash window is still shown with the login window"
 echo "login window up: $login_title"
 
-# A new player: type the name, create it, log in.
-type_in "$login" "Ivan"
-click_at "$login" 112 88   # Command3, create player
-key_in "$login" Return     # Command1, the default button
+# A new player: click into the name box, type the name, create it, log in.
+click_at "$login" 150 45   # Combo1
+xdotool type --delay 30 "Ivan"
+click_at "$login" 156 88   # Command3, create player
+click_at "$login" 264 88   # Command1, log in
 wait_gone "$login"
 
 main=$(wait_window ' Ivan$')
@@ -111,8 +112,10 @@ printf 'Ivan\r\n-1\r\n' | cmp -s - "$data/users/Ivan.bt" || fail "the player fil
 
 iconv -f cp1251 -t utf-8 "$data/top/best.bt" | tr -d '\r' > "$work/best.txt"
 [ "$(sed -n 1p "$work/best.txt")" = 1 ] || fail "best.bt does not count one entry"
-grep -Eq '^__[0-2]___Champion___[0-9]{1,2}[./-][0-9]{1,2}[./-][0-9]{2,4}___[0-9]{1,2}:[0-9]{2}:[0-9]{2}( ?[AP]M)?$' \
-  <(sed -n 2p "$work/best.txt") || fail "best.bt entry: $(sed -n 2p "$work/best.txt")"
+# The date is in the system's short format (which differs by locale), the time hh:mm:ss.
+entry=$(sed -n 2p "$work/best.txt")
+grep -Eq "^__[0-2]___Champion___[^_]*$(date +%Y)[^_]*___[0-9]{1,2}:[0-9]{2}:[0-9]{2}\$" <<<"$entry" \
+  || fail "best.bt entry: $entry"
 [ "$(tail -c 2 "$data/top/best.bt" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "best.bt does not end with CR LF"
 
 protocol=$data/system/protocol.bt

@@ -10,6 +10,7 @@ class TestTextFile : public QObject
 private slots:
     void linesEndAtCrLfLoneLfAndLoneCr();
     void readingPastTheLastLineFails();
+    void failuresTellTheLineTheyAreAt();
     void openingTellsMissingFileFromMissingFolder();
     void int16IsParsedStrictly_data();
     void int16IsParsedStrictly();
@@ -50,6 +51,30 @@ void TestTextFile::readingPastTheLastLineFails()
     fx.writeBytes(QStringLiteral("empty.bt"), "");
     TextFileReader empty(fx.path(QStringLiteral("empty.bt")));
     QVERIFY_THROWS_EXCEPTION(FileError, empty.readLine());
+}
+
+void TestTextFile::failuresTellTheLineTheyAreAt()
+{
+    Fixture fx;
+    fx.writeText(QStringLiteral("t.bt"), QStringLiteral("заголовок\r\n12\r\nдвенадцать\r\n"));
+    TextFileReader reader(fx.path(QStringLiteral("t.bt")));
+    QCOMPARE(reader.lineNumber(), 0);
+    reader.skipLine();
+    QCOMPARE(reader.readInt16(), 12);
+    QCOMPARE(reader.lineNumber(), 2);
+    try {
+        reader.readInt16();
+        QFAIL("a line without a number was read as one");
+    } catch (const FileError& failure) {
+        QCOMPARE(failure.line(), 3);
+    }
+    try {
+        reader.readLine();
+        QFAIL("a line past the end was read");
+    } catch (const FileError& failure) {
+        QCOMPARE(failure.line(), 4);
+    }
+    QCOMPARE(reader.lineNumber(), 3);
 }
 
 void TestTextFile::openingTellsMissingFileFromMissingFolder()

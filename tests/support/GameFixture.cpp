@@ -89,4 +89,10 @@ void writeGameData(const Fixture& fixture, int levels, int limit)
     fixture.writeLines(QStringLiteral("system/sounds/config.bt"),
                        {QStringLiteral("Музыка"), QString(), QStringLiteral("theme.ogg"), QString()});
     writeQuestionBank(fixture, levels);
+    fixture.writeTable(QStringLiteral("texts8.bt"), {QStringLiteral("Вход в игру"), QStringLiteral("Кто играет?"),
+                                                     QStringLiteral("Войти"), QStringLiteral("Удалить"),
+                                                     QStringLiteral("Создать")});
+    fixture.writeLines(QStringLiteral("users/config/users.bt"),
+                       {QStringLiteral("3"), QStringLiteral("Тавран"), QStringLiteral("Мирдо"), QStringLiteral("Зорва")});
+    fixture.writeText(QStringLiteral("users/config/config.bt"), QStringLiteral("-1"));
 }

@@ -32,5 +32,6 @@ QStringList bankQuestion(int level, int n);
 void writeQuestionBank(const Fixture& fixture, int levels, int filesPerLevel = 1);
 
 /// Everything the load sequence reads: the main table, mx.bt with the limit, the
-/// palette, the position, the music list and a bank of levels.
+/// palette, the position, the music list, a bank of levels, and the login window's
+/// table with the three reserved players and no last player.
 void writeGameData(const Fixture& fixture, int levels, int limit);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DataChecker.h"
+
+#include <QByteArray>
+#include <QString>
+
+class FileError;
+
+/// The running check of one data folder: the problems found so far and the small file
+/// helpers the checks of each kind of file share. Paths are relative to the data folder.
+class DataCheckReport
+{
+public:
+    explicit DataCheckReport(const QString& folder) : m_folder(folder) {}
+
+    void error(const QString& path, int line, const QString& text);
+    void warning(const QString& path, int line, const QString& text);
+
+    /// The problems, those of one file together and in line order.
+    QList<DataProblem> problems() const;
+
+    /// The full path of a file of the data folder.
+    QString fullPath(const QString& path) const { return m_folder + u'/' + path; }
+
+    /// The path relative to the data folder of a full path the game's readers build.
+    QString relativePath(const QString& full) const;
+
+    /// Whether the file is there; an error when it is not.
+    bool requireFile(const QString& path);
+
+    /// The checks every text file of the game gets: it is in the code page (not UTF-8
+    /// or UTF-16, no byte the code page lacks) and its lines end in CR LF. Returns false
+    /// when the file cannot be read as text of lines at all (UTF-16, unreadable), so its
+    /// content is not checked further.
+    bool checkTextBytes(const QString& path);
+
+    /// The number of lines of a text file, as the game's reader counts them.
+    int lineCount(const QString& path) const;
+
+    /// A line of a text file (1 for the first), empty when there is none.
+    QString lineText(const QString& path, int line) const;
+
+    /// Whether a reader's failure is a line that is missing (the file ends before it),
+    /// rather than a line that holds a bad value.
+    bool isMissingLine(const QString& path, const FileError& failure) const;
+
+    /// Warns when a line after the last one the game reads holds text: the game never
+    /// reads it, so it is most likely misplaced. lastRead is the last line the game reads.
+    void warnAboutUnreadText(const QString& path, int lastRead, const QString& what);
+
+private:
+    QString m_folder;
+    QList<DataProblem> m_problems;
+};
+
+/// The checks of each kind of file, each reporting into the running check.
+void checkTextTables(DataCheckReport& report);
+void checkQuestionBank(DataCheckReport& report);
+void checkMainWindowFiles(DataCheckReport& report);
+void checkPlayerFiles(DataCheckReport& report);
+void checkResultFiles(DataCheckReport& report);

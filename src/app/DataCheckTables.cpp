@@ -1,0 +1,79 @@
+// The data checker's look at the text tables: each is read with the game's own table
+// reader by the line map of its window.
+
+#include "DataCheckReport.h"
+#include "TextTable.h"
+#include "TextTableMaps.h"
+#include "platform/FileErrors.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void checkTextTable(DataCheckReport& report, const TextTableMap& map)
+{
+    const QString path = QStringLiteral("system/main/") + map.fileName;
+    if (!report.requireFile(path) || !report.checkTextBytes(path))
+        return;
+
+    int line = 2;
+    bool readingClosingLine = false;
+    try {
+        TextTable table(map.fileName);
+        for (TableLine kind : map.lines) {
+            if (kind == TableLine::Text) {
+                table.next();
+                ++line;
+            } else if (kind == TableLine::Number) {
+                const QString text = table.next();
+                ++line;
+                try {
+                    parseInt16(text);
+                } catch (const FileError&) {
+                    // The window shows the text; the game counts the score from 0 when
+                    // it cannot read it back, so reading goes on.
+                    report.error(path, line,
+                                 QStringLiteral("здесь должно стоять целое число (начальный счёт), а стоит «%1»")
+                                     .arg(text));
+                }
+            } else {
+                const int16_t count = table.nextNumber();
+                ++line;
+                for (int16_t item = 1; item <= count; ++item) {
+                    table.next();
+                    ++line;
+                }
+            }
+        }
+        if (map.closingLine) {
+            readingClosingLine = true;
+            table.finish();
+        }
+    } catch (const FileError& failure) {
+        if (!report.isMissingLine(path, failure)) {
+            report.error(path, failure.line(),
+                         QStringLiteral("здесь должно стоять число — сколько строк списка идёт следом, а стоит «%1»; "
+                                        "окно %2 на этом прекращает загрузку")
+                             .arg(report.lineText(path, failure.line()), map.window));
+        } else if (readingClosingLine) {
+            report.error(path, failure.line(),
+                         QStringLiteral("нет строки %1, которая должна идти за последним текстом: без неё окно %2 "
+                                        "прекращает загрузку")
+                             .arg(failure.line())
+                             .arg(map.window));
+        } else {
+            report.error(path, failure.line(),
+                         QStringLiteral("таблица кончается раньше времени: нет строки %1, и окно %2 останется без "
+                                        "части подписей и прекратит загрузку")
+                             .arg(failure.line())
+                             .arg(map.window));
+        }
+    }
+}
+
+} // namespace
+
+void checkTextTables(DataCheckReport& report)
+{
+    for (const TextTableMap& map : textTableMaps())
+        checkTextTable(report, map);
+}

@@ -1,0 +1,280 @@
+#include "DataChecker.h"
+
+#include "DataCheckReport.h"
+#include "DataPaths.h"
+#include "platform/FileErrors.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+// Windows-1251 has no character at this byte; Qt's decoder lets it through as a control
+// character, so the checker looks for it itself.
+constexpr char kByteOutsideCodePage = '\x98';
+
+/// Points the game's readers at the folder being checked while it lives.
+class DataFolderOverride
+{
+public:
+    explicit DataFolderOverride(const QString& folder) : m_previous(setDataFolder(folder)) {}
+    ~DataFolderOverride() { setDataFolder(m_previous); }
+
+    DataFolderOverride(const DataFolderOverride&) = delete;
+    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
+
+private:
+    QString m_previous;
+};
+
+/// The line (1 for the first) that holds a byte, with line ends as the game's reader sees
+/// them: CR LF, a lone LF or a lone CR.
+int lineOfByte(const QByteArray& bytes, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+bool looksLikeUtf8(const QByteArray& bytes)
+{
+    const bool hasNonAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!hasNonAscii)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder.decode(bytes);
+    // Russian text in the code page is almost never valid UTF-8: a letter there is one
+    // byte of 0xC0..0xFF, which in UTF-8 would have to be followed by 0x80..0xBF.
+    return !decoder.hasError();
+}
+
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
+void DataCheckReport::error(const QString& path, int line, const QString& text)
+{
+    m_problems.append({DataProblem::Severity::Error, path, line, text});
+}
+
+void DataCheckReport::warning(const QString& path, int line, const QString& text)
+{
+    m_problems.append({DataProblem::Severity::Warning, path, line, text});
+}
+
+QList<DataProblem> DataCheckReport::problems() const
+{
+    // The checks of a file may find its faults out of line order (the bytes first, then
+    // what the reader meets), so each file's problems are put together and in order.
+    QHash<QString, qsizetype> firstSeen;
+    for (const DataProblem& problem : m_problems)
+        if (!firstSeen.contains(problem.path))
+            firstSeen.insert(problem.path, firstSeen.size());
+    QList<DataProblem> sorted = m_problems;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const DataProblem& a, const DataProblem& b) {
+        const qsizetype fileA = firstSeen.value(a.path);
+        const qsizetype fileB = firstSeen.value(b.path);
+        return fileA != fileB ? fileA < fileB : a.line < b.line;
+    });
+    return sorted;
+}
+
+QString DataCheckReport::relativePath(const QString& full) const
+{
+    return QDir(m_folder).relativeFilePath(full);
+}
+
+bool DataCheckReport::requireFile(const QString& path)
+{
+    const QFileInfo info(fullPath(path));
+    if (info.isFile())
+        return true;
+    error(path, 0, info.isDir() ? QStringLiteral("это папка, а на её месте должен быть файл")
+                                : QStringLiteral("файл не найден"));
+    return false;
+}
+
+bool DataCheckReport::checkTextBytes(const QString& path)
+{
+    QFile file(fullPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error(path, 0, QStringLiteral("файл не читается: ") + file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+
+    // Every other character of UTF-16 text is a zero byte, which no text of the game
+    // holds; the game would read such a file as a jumble of broken lines.
+    if (bytes.contains('\0')) {
+        error(path, 0,
+              QStringLiteral("в файле есть нулевые байты: похоже, он сохранён в UTF-16 («Юникод»), и игра его не "
+                             "прочтёт; сохраните файл в кодировке windows-1251"));
+        return false;
+    }
+    if (looksLikeUtf8(bytes)) {
+        const qsizetype first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })
+            - bytes.begin();
+        warning(path, lineOfByte(bytes, first),
+                QStringLiteral("файл похож на UTF-8: игра читает его в кодировке windows-1251, и русские буквы в игре "
+                               "будут испорчены; сохраните файл в windows-1251"));
+    } else if (const qsizetype bad = bytes.indexOf(kByteOutsideCodePage); bad >= 0) {
+        error(path, lineOfByte(bytes, bad),
+              QStringLiteral("байт 0x98 не является символом кодовой страницы windows-1251"));
+    }
+
+    int line = 1;
+    int firstOddLine = 0;
+    int oddLines = 0;
+    QLatin1String firstOddEnd;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+        } else if (bytes[i] == '\n' || bytes[i] == '\r') {
+            if (oddLines++ == 0) {
+                firstOddLine = line;
+                firstOddEnd = bytes[i] == '\n' ? QLatin1String("LF") : QLatin1String("CR");
+            }
+        } else {
+            continue;
+        }
+        ++line;
+    }
+    if (oddLines > 0)
+        warning(path, firstOddLine,
+                QStringLiteral("строка кончается одиночным %1, а не CR LF (таких строк в файле: %2): игра прочтёт "
+                               "файл, но его, видимо, правил другой редактор; сохраните файл с концами строк CR LF")
+                    .arg(firstOddEnd)
+                    .arg(oddLines));
+    return true;
+}
+
+int DataCheckReport::lineCount(const QString& path) const
+{
+    try {
+        TextFileReader reader(fullPath(path));
+        while (!reader.atEnd())
+            reader.skipLine();
+        return reader.lineNumber();
+    } catch (const FileError&) {
+        return 0;
+    }
+}
+
+QString DataCheckReport::lineText(const QString& path, int line) const
+{
+    try {
+        TextFileReader reader(fullPath(path));
+        QString text;
+        while (reader.lineNumber() < line && !reader.atEnd())
+            text = reader.readLine();
+        return reader.lineNumber() == line ? text : QString();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+bool DataCheckReport::isMissingLine(const QString& path, const FileError& failure) const
+{
+    return failure.line() > lineCount(path);
+}
+
+void DataCheckReport::warnAboutUnreadText(const QString& path, int lastRead, const QString& what)
+{
+    try {
+        TextFileReader reader(fullPath(path));
+        while (!reader.atEnd()) {
+            const QString text = reader.readLine();
+            if (reader.lineNumber() > lastRead && !text.trimmed().isEmpty()) {
+                warning(path, reader.lineNumber(),
+                        QStringLiteral("игра не читает строки после строки %1 (%2), а здесь есть текст")
+                            .arg(lastRead)
+                            .arg(what));
+                return;
+            }
+        }
+    } catch (const FileError&) {
+        // A file that cannot be read has had its error reported already.
+    }
+}
+
+QString formatProblem(const DataProblem& problem)
+{
+    const QString kind = problem.severity == DataProblem::Severity::Error ? QStringLiteral("error")
+                                                                           : QStringLiteral("warning");
+    const QString place = problem.line > 0 ? problem.path + u':' + QString::number(problem.line) : problem.path;
+    return place + QStringLiteral(": ") + kind + QStringLiteral(": ") + problem.text;
+}
+
+QString problemSummary(const QList<DataProblem>& problems)
+{
+    const auto errors = std::count_if(problems.begin(), problems.end(), [](const DataProblem& problem) {
+        return problem.severity == DataProblem::Severity::Error;
+    });
+    const auto warnings = problems.size() - errors;
+    return counted(errors, "error", "errors") + QStringLiteral(", ") + counted(warnings, "warning", "warnings");
+}
+
+QList<DataProblem> checkDataFolder(const QString& folder)
+{
+    const DataFolderOverride readersLookHere(folder);
+    DataCheckReport report(folder);
+    checkTextTables(report);
+    checkQuestionBank(report);
+    checkMainWindowFiles(report);
+    checkPlayerFiles(report);
+    checkResultFiles(report);
+    return report.problems();
+}
+
+int runDataChecker(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const QString usage = QStringLiteral(
+        "Использование: viktorina-check [ПАПКА-ДАННЫХ]\n"
+        "Проверяет папку данных игры «Викторина» (без аргумента — папку data рядом с программой)\n"
+        "и выводит по строке на каждую ошибку (error) и предупреждение (warning).\n");
+    if (arguments.size() == 1 && (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
+        out << usage;
+        return 0;
+    }
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].startsWith(u'-'))) {
+        err << usage;
+        return 2;
+    }
+
+    const QString folder = arguments.isEmpty() ? dataFolder() : arguments[0];
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!info.exists()) {
+        err << QStringLiteral("viktorina-check: папка данных «%1» не найдена\n").arg(shown);
+        return 2;
+    }
+    if (!info.isDir()) {
+        err << QStringLiteral("viktorina-check: «%1» — не папка\n").arg(shown);
+        return 2;
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        err << QStringLiteral("viktorina-check: папка данных «%1» не читается\n").arg(shown);
+        return 2;
+    }
+
+    const QList<DataProblem> problems = checkDataFolder(info.absoluteFilePath());
+    for (const DataProblem& problem : problems)
+        out << formatProblem(problem) << u'\n';
+    out << problemSummary(problems) << u'\n';
+    const bool anyError = std::any_of(problems.begin(), problems.end(), [](const DataProblem& problem) {
+        return problem.severity == DataProblem::Severity::Error;
+    });
+    return anyError ? 1 : 0;
+}

@@ -1,0 +1,101 @@
+#include "frmPass.h"
+
+#include "PasswordSettings.h"
+#include "app/GameState.h"
+#include "app/TextTable.h"
+#include "app/frmMain.h"
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace {
+
+/// Shows every character of a password box as "*", whatever the platform's own mask.
+class AsteriskPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+frmPass::frmPass(GameState& state, frmMain& main, QWidget* parent)
+    : Form(parent)
+    , m_state(state)
+    , m_main(main)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setClientTwips(5460, 1740);
+    setBackColor(*this, systemMenuText());
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
+    setForeColor(*Label1, QColor(255, 0, 0));
+    placeTwips(*Label1, 120, 120, 5295, 255);
+
+    Text1 = new QLineEdit(this);
+    Text1->setEchoMode(QLineEdit::Password);
+    auto* maskStyle = new AsteriskPasswordStyle;
+    maskStyle->setParent(this);
+    Text1->setStyle(maskStyle);
+    Text1->setFrame(false);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    setBackColor(*Text1, systemMenuText());
+    setForeColor(*Text1, QColor(255, 255, 0));
+    placeTwips(*Text1, 120, 480, 5295, 390);
+
+    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    placeTwips(*Command1, 4080, 1080, 1215, 495);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &frmPass::Command1_Click);
+
+    setTabOrder(Text1, Command1);
+    Form_Load();
+    Text1->setFocus();
+}
+
+void frmPass::Form_Load()
+{
+    // Every opening starts without an accepted password, also when the captions
+    // cannot be read.
+    m_state.PassAccepted = false;
+    runLoadStage(fileNotFoundText(QStringLiteral("texts9.bt")), [this] {
+        TextTable table(QStringLiteral("texts9.bt"));
+        setWindowTitle(table.next());
+        Label1->setText(table.next());
+        Text1->setText(table.next());
+        Command1->setText(table.next());
+        table.finish();
+    });
+}
+
+void frmPass::Command1_Click()
+{
+    if (isReservedPlayerPassword(Text1->text())) {
+        m_state.PassAccepted = true;
+        Unload();
+        return;
+    }
+    m_state.PassAccepted = false;
+    MsgBox(QStringLiteral("Пароль не верен!"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!!!"));
+}
+
+void frmPass::Form_Unload()
+{
+    if (!m_state.PassAccepted)
+        m_main.blockWindow();
+}

@@ -1,0 +1,172 @@
+#include "LoginData.h"
+#include "players/PasswordSettings.h"
+#include "support/Fixture.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace logindata;
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+/// Runs the password tool beside the game (the tests' folder lies in the build folder).
+ToolRun runTool(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), arguments);
+    if (!tool.waitForStarted())
+        return {};
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(60000))
+        return {};
+    ToolRun run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.errors = tool.readAllStandardError() + tool.readAllStandardOutput();
+    return run;
+}
+
+} // namespace
+
+class tst_viktorinaPasswd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newPasswordTakesEffectForTheGame_data();
+    void newPasswordTakesEffectForTheGame();
+    void refusedPasswordChangesNothing_data();
+    void refusedPasswordChangesNothing();
+    void wrongUsageChangesNothing_data();
+    void wrongUsageChangesNothing();
+    void missingOrDamagedSettingsAreRefused_data();
+    void missingOrDamagedSettingsAreRefused();
+
+private:
+    QString m_settings;
+};
+
+void tst_viktorinaPasswd::initTestCase()
+{
+    PasswordHashes hashes;
+    for (int i = 0; i < 3; ++i)
+        hashes[i] = hashPassword(kPasswords[i]);
+    m_settings = passwordSettingsText(hashes);
+}
+
+void tst_viktorinaPasswd::newPasswordTakesEffectForTheGame_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("second, LF") << 2 << QByteArray("654321\n");
+    QTest::newRow("first, CR LF") << 1 << QByteArray("654321\r\n");
+    QTest::newRow("third, no line end") << 3 << QByteArray("654321");
+}
+
+void tst_viktorinaPasswd::newPasswordTakesEffectForTheGame()
+{
+    QFETCH(int, slot);
+    QFETCH(QByteArray, input);
+    Fixture fixture;
+    fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
+
+    const ToolRun run = runTool({ QString::number(slot), fixture.root() + QStringLiteral("/data") }, input);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.errors.contains("654321"));
+
+    QVERIFY(isReservedPlayerPassword(QStringLiteral("654321")));
+    QVERIFY(!isReservedPlayerPassword(kPasswords[slot - 1]));
+    const PasswordHashes hashes = readPasswordHashes(passwordSettingsPath());
+    QVERIFY(verifyPassword(hashes[slot - 1], QStringLiteral("654321")));
+    for (int other = 0; other < 3; ++other) {
+        if (other != slot - 1)
+            QVERIFY(verifyPassword(hashes[other], kPasswords[other]));
+    }
+    QVERIFY(!fixture.bytes(QStringLiteral("system/pass/passwords.bt")).contains("654321"));
+}
+
+void tst_viktorinaPasswd::refusedPasswordChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("seven digits") << QByteArray("1234567\n");
+    QTest::newRow("five digits") << QByteArray("12345\n");
+    QTest::newRow("letters") << QByteArray("12ab56\n");
+    QTest::newRow("empty line") << QByteArray("\n");
+    QTest::newRow("no input") << QByteArray();
+    QTest::newRow("trailing space") << QByteArray("123456 \n");
+    QTest::newRow("full-width digits") << QStringLiteral("１２３４５６\n").toUtf8();
+}
+
+void tst_viktorinaPasswd::refusedPasswordChangesNothing()
+{
+    QFETCH(QByteArray, input);
+    Fixture fixture;
+    fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
+    const QByteArray before = fixture.bytes(QStringLiteral("system/pass/passwords.bt"));
+
+    const ToolRun run = runTool({ QStringLiteral("1"), fixture.root() + QStringLiteral("/data") }, input);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!run.errors.isEmpty());
+    if (input.trimmed().size() > 0)
+        QVERIFY(!run.errors.contains(input.trimmed()));
+    QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), before);
+    QCOMPARE(QDir(fixture.path(QStringLiteral("system/pass"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("passwords.bt") });
+}
+
+void tst_viktorinaPasswd::wrongUsageChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("slot 0") << QStringList { QStringLiteral("0"), QStringLiteral("<data>") };
+    QTest::newRow("slot 4") << QStringList { QStringLiteral("4"), QStringLiteral("<data>") };
+    QTest::newRow("slot in words") << QStringList { QStringLiteral("one"), QStringLiteral("<data>") };
+    QTest::newRow("too many") << QStringList { QStringLiteral("1"), QStringLiteral("<data>"), QStringLiteral("x") };
+}
+
+void tst_viktorinaPasswd::wrongUsageChangesNothing()
+{
+    QFETCH(QStringList, arguments);
+    Fixture fixture;
+    fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
+    const QByteArray before = fixture.bytes(QStringLiteral("system/pass/passwords.bt"));
+    arguments.replaceInStrings(QStringLiteral("<data>"), fixture.root() + QStringLiteral("/data"));
+
+    const ToolRun run = runTool(arguments, "654321\n");
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.errors.contains("usage: viktorina-passwd N [DATA-FOLDER]"));
+    QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), before);
+}
+
+void tst_viktorinaPasswd::missingOrDamagedSettingsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: the file is missing
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("only the headers") << QByteArray("h\r\nh\r\n");
+    QTest::newRow("clear text") << QByteArray("h\r\nh\r\n111111\r\n222222\r\n333333\r\n.\r\n");
+}
+
+void tst_viktorinaPasswd::missingOrDamagedSettingsAreRefused()
+{
+    QFETCH(QByteArray, settings);
+    Fixture fixture;
+    fixture.makeFolder(QStringLiteral("system/pass"));
+    if (!settings.isEmpty())
+        fixture.writeBytes(QStringLiteral("system/pass/passwords.bt"), settings);
+
+    const ToolRun run = runTool({ QStringLiteral("3"), fixture.root() + QStringLiteral("/data") }, "654321\n");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.contains("missing or damaged"));
+    QCOMPARE(fixture.exists(QStringLiteral("system/pass/passwords.bt")), !settings.isEmpty());
+    QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), settings);
+}
+
+QTEST_GUILESS_MAIN(tst_viktorinaPasswd)
+#include "tst_viktorinaPasswd.moc"
