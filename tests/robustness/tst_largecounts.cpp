@@ -2,6 +2,7 @@
 // hold: exactly that many lines are read as items, and the lines after them keep their
 // own meaning.
 
+#include "players/PlayerFiles.h"
 #include "support/Fixture.h"
 #include "windows/BestTable.h"
 #include "windows/OptionsTable.h"
@@ -18,6 +19,7 @@ class TestLargeCounts : public QObject
 private slots:
     void resultsTableOfTheLargestCountReadsExactlyThatManyEntries();
     void optionsListOfTheLargestCountEndsWhereItsCountSays();
+    void playerListOfTheLargestCountReadsExactlyThatManyNames();
 };
 
 void TestLargeCounts::resultsTableOfTheLargestCountReadsExactlyThatManyEntries()
@@ -58,6 +60,20 @@ void TestLargeCounts::optionsListOfTheLargestCountEndsWhereItsCountSays()
     QCOMPARE(categories.last(), QStringLiteral("Категория 32767"));
     QCOMPARE(rest, (QStringList{QStringLiteral("Язык:"), QStringLiteral("Русский"), QStringLiteral("Сохранить"),
                                 QStringLiteral("Загрузить"), QStringLiteral("Ещё...")}));
+}
+
+void TestLargeCounts::playerListOfTheLargestCountReadsExactlyThatManyNames()
+{
+    Fixture fx;
+    QStringList lines{QString::number(kLargest)};
+    for (int k = 1; k <= kLargest + 2; ++k)
+        lines << QStringLiteral("Игрок %1").arg(k);
+    fx.writeLines(QStringLiteral("users/config/users.bt"), lines);
+
+    QStringList names;
+    readPlayerList([&names](const QString& name) { names << name; });
+    QCOMPARE(names.size(), kLargest);
+    QCOMPARE(names.last(), QStringLiteral("Игрок 32767"));
 }
 
 QTEST_MAIN(TestLargeCounts)
