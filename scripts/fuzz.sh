@@ -3,13 +3,13 @@
 # runs each for SECONDS seconds (default 60), starting from the bundled data files.
 # Fails when any target finds an input that crashes a reader or breaks what it promises;
 # the input is kept as build-fuzz/artifacts/<target>-crash-*.
-# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (VIKTORINA_FUZZ_BUILD: another build folder)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
-build="$root/build-fuzz"
+build="${VIKTORINA_FUZZ_BUILD:-$root/build-fuzz}"
 data="$root/data"
 
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -30,8 +30,7 @@ seeds_of() {
     fuzz_rtf) echo "$data"/help/history.bt ;;
     fuzz_playerlist) echo "$data"/users/config/users.bt ;;
     fuzz_lastplayer) echo "$data"/users/config/config.bt ;;
-    fuzz_playerfile) echo "$data"/users/*.bt ;;
-    fuzz_password) echo "$data"/users/config/*.bt ;;
+    fuzz_password) echo "$data"/system/pass/passwords.bt ;;
     *) return 1 ;;
   esac
 }

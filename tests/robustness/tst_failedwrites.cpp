@@ -8,6 +8,7 @@
 #include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "platform/TextFile.h"
+#include "players/PlayerFiles.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -62,6 +63,15 @@ QStringList folderEntries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+/// Player names for the list: a few, or enough for a list far larger than the limit.
+QStringList players(int count)
+{
+    QStringList names{QStringLiteral("Тавран"), QStringLiteral("Мирдо"), QStringLiteral("Зорва")};
+    for (int k = 4; k <= count; ++k)
+        names << QStringLiteral("Игрок %1").arg(k);
+    return names;
+}
+
 /// Results-table entries: a few make a file that stays in the write buffer until the
 /// end, two thousand one that goes to the disk on the way.
 QStringList entries(int count)
@@ -97,7 +107,7 @@ SavedGame game(qsizetype questionLength)
     return game;
 }
 
-enum class Writer { FewResults, ManyResults, ShortGame, LongGame, Position };
+enum class Writer { FewResults, ManyResults, ShortGame, LongGame, Position, FewPlayers, ManyPlayers, LastPlayer, PlayerFile };
 
 } // namespace
 
@@ -131,6 +141,17 @@ void TestFailedWrites::failedReplaceLeavesTheOldFileWholeAndNoTemporaryFile_data
     QTest::newRow("saved game, long question")
         << Writer::LongGame << "save/save.bt" << oldGame << cp1251(savedGameText(game(40000))) << 4096;
     // The window at 8230, 6584 pixels is 123450, 98760 twips: 13 bytes against a limit of 6.
+    const QByteArray oldList = cp1251(playerListText(players(3)));
+    QTest::newRow("player list, few names")
+        << Writer::FewPlayers << "users/config/users.bt" << oldList << cp1251(playerListText(players(12))) << 60;
+    QTest::newRow("player list, many names")
+        << Writer::ManyPlayers << "users/config/users.bt" << oldList << cp1251(playerListText(players(3000)))
+        << 4096;
+    QTest::newRow("last player") << Writer::LastPlayer << "users/config/config.bt" << QByteArray("-1")
+                                 << QByteArray("12345") << 2;
+    QTest::newRow("player file") << Writer::PlayerFile << "users/Тавран.bt"
+                                 << cp1251(playerFileText(QStringLiteral("Тавран"), 0))
+                                 << cp1251(playerFileText(QStringLiteral("Тавран"), 12345)) << 8;
     QTest::newRow("position") << Writer::Position << "system/position/pos.bt" << QByteArray("1500\r\n900")
                               << QByteArray("123450\r\n98760") << 6;
 }
@@ -161,6 +182,18 @@ void TestFailedWrites::failedReplaceLeavesTheOldFileWholeAndNoTemporaryFile()
         break;
     case Writer::LongGame:
         write = [] { writeSavedGame(savedGamePath(), game(40000)); };
+        break;
+    case Writer::FewPlayers:
+        write = [] { writePlayerList(players(12)); };
+        break;
+    case Writer::ManyPlayers:
+        write = [] { writePlayerList(players(3000)); };
+        break;
+    case Writer::LastPlayer:
+        write = [] { writeLastPlayer(12345); };
+        break;
+    case Writer::PlayerFile:
+        write = [] { writePlayerFile(QStringLiteral("Тавран"), 12345); };
         break;
     case Writer::Position:
         write = [&window] { writePosition(window); };
