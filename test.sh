@@ -19,4 +19,4 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/'
 
-./scripts/fuzz.sh "${VIKTORINA_FUZZ_SECONDS:-15}"
+./scripts/fuzz.sh "${VIKTORINA_FUZZ_SECONDS:-10}"

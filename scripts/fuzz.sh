@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the data-file readers with clang into build-fuzz/ and
+# Builds the libFuzzer targets of the data-file readers with clang into build-fuzz/ (as a
+# unity build: the core library is compiled in a few large pieces, which is much faster) and
 # runs each for SECONDS seconds (default 60), starting from the bundled data files.
 # Fails when any target finds an input that crashes a reader or breaks what it promises;
 # the input is kept as build-fuzz/artifacts/<target>-crash-*.
@@ -13,7 +14,7 @@ build="${VIKTORINA_FUZZ_BUILD:-$root/build-fuzz}"
 data="$root/data"
 
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVIKTORINA_TESTS=OFF -DVIKTORINA_FUZZ=ON >/dev/null
+  -DVIKTORINA_TESTS=OFF -DVIKTORINA_FUZZ=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target viktorina_fuzzers
 
 # The bundled files each reader starts from.
