@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test:
 # the unit and widget tests offscreen, the end-to-end test under Xvfb; then the unit and
-# widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; then
+# every reader of the data files under libFuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -17,3 +18,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/'
+
+./scripts/fuzz.sh "${VIKTORINA_FUZZ_SECONDS:-10}"

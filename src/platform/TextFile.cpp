@@ -192,17 +192,27 @@ void writeTextFile(const QString& path, const QString& text, WriteMode mode)
         throwOpenError(path);
 
     if (mode == WriteMode::Append) {
+        // Unbuffered, so a failed write shows at once and nothing is left to flush; the
+        // file is then cut back to its old end, so no torn piece of the new text stays
+        // in front of whatever is added next.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             throwOpenError(path);
-        if (file.write(bytes) != bytes.size() || !file.flush())
+        const qint64 oldSize = file.size();
+        if (file.write(bytes) != bytes.size()) {
+            file.resize(oldSize);
             throw FileError(QStringLiteral("Cannot write: %1").arg(nativeName(path)));
+        }
         return;
     }
 
+    // The text is flushed and checked before the commit: QSaveFile commits a file whose
+    // buffered bytes failed to reach the disk only at commit time (a full disk, a size
+    // limit), which would put a cut-off file in place of the old one. Not committed, the
+    // new file is dropped and the old one stays.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throwOpenError(path);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(QStringLiteral("Cannot write: %1").arg(nativeName(path)));
 }

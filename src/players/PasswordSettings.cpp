@@ -18,7 +18,10 @@ bool sodiumReady()
 
 bool isInteractiveArgon2idHash(const QByteArray& hash)
 {
-    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES) || !hash.startsWith(crypto_pwhash_STRPREFIX))
+    // libsodium reads the hash as a C string: a NUL byte in the line would hide whatever
+    // damage follows it.
+    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES) || !hash.startsWith(crypto_pwhash_STRPREFIX)
+        || hash.contains('\0'))
         return false;
     // A hash with other limits is no hash this program made: a file edited by hand to
     // ask for huge limits would stall every check.

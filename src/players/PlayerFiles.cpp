@@ -54,7 +54,8 @@ void readPlayerList(const std::function<void(const QString&)>& add)
 {
     TextFileReader reader(playerListPath());
     const int16_t count = reader.readInt16();
-    for (int16_t k = 1; k <= count; ++k)
+    // A 16-bit counter would wrap after 32767 names and read on to the end of the file.
+    for (int k = 1; k <= count; ++k)
         add(reader.readLine());
 }
 

@@ -16,7 +16,8 @@ void readBestTable(const std::function<void(const QString&)>& add)
 {
     TextFileReader reader(bestPath());
     const int16_t count = reader.readInt16();
-    for (int16_t k = 1; k <= count; ++k)
+    // A 16-bit counter would wrap after 32767 entries and read on to the end of the file.
+    for (int k = 1; k <= count; ++k)
         add(reader.readLine());
 }
 

@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "OptionsTable.h"
 #include "SavedGame.h"
 #include "app/GameState.h"
 #include "app/TextTable.h"
@@ -85,21 +86,37 @@ frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent)
 void frmOptions::Form_Load()
 {
     const bool loaded = runLoadStage(fileNotFoundText(QStringLiteral("texts5.bt")), [this] {
-        TextTable table(QStringLiteral("texts5.bt"));
-        setWindowTitle(table.next());
-        Command1->setText(table.next());
-        Label1->setText(table.next());
-        const int16_t categories = table.nextNumber();
-        for (int16_t k = 1; k <= categories; ++k)
-            Combo1->addItem(table.next());
-        Label2->setText(table.next());
-        const int16_t languages = table.nextNumber();
-        for (int16_t k = 1; k <= languages; ++k)
-            Combo2->addItem(table.next());
-        Command2->setText(table.next());
-        Command3->setText(table.next());
-        Command4->setText(table.next());
-        table.finish();
+        readOptionsTable([this](OptionsText which, const QString& text) {
+            switch (which) {
+            case OptionsText::Title:
+                setWindowTitle(text);
+                break;
+            case OptionsText::Command1:
+                Command1->setText(text);
+                break;
+            case OptionsText::Label1:
+                Label1->setText(text);
+                break;
+            case OptionsText::Category:
+                Combo1->addItem(text);
+                break;
+            case OptionsText::Label2:
+                Label2->setText(text);
+                break;
+            case OptionsText::Language:
+                Combo2->addItem(text);
+                break;
+            case OptionsText::Command2:
+                Command2->setText(text);
+                break;
+            case OptionsText::Command3:
+                Command3->setText(text);
+                break;
+            case OptionsText::Command4:
+                Command4->setText(text);
+                break;
+            }
+        });
     });
     // The first items are chosen only once the whole table has been read; a list filled
     // by a table that broke off shows no choice at all.

@@ -1,0 +1,81 @@
+// Any bytes as the palette colors.bt: reading never crashes, and the entries applied
+// are exactly entries 1, 2, ... up to the first line that is missing or malformed, each
+// with the colour its line spells.
+
+#include "FuzzSupport.h"
+
+#include "app/DataPaths.h"
+#include "app/Palette.h"
+#include "platform/FileErrors.h"
+
+#include <QColor>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<int, QColor>>;
+
+/// Three decimal digits from position start, or -1.
+int field(const QString& line, qsizetype start)
+{
+    const QString digits = line.mid(start, 3);
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return -1;
+    const int value = digits.toInt();
+    return value <= 255 ? value : -1;
+}
+
+/// The entries a plain reading of the lines gives.
+Entries expectedEntries(const Lines& input)
+{
+    Entries entries;
+    for (int entry = 1; entry <= kPaletteEntries; ++entry) {
+        const qsizetype index = entry + 1;
+        if (index >= input.lines.size())
+            break;
+        const QString& line = input.lines[index];
+        const bool ended = index + 1 < input.lines.size() || input.lastEnded;
+        // A lead character, three fields of three digits, and one more character that
+        // must be followed by something, be it only the line break.
+        if (line.size() < 11 || (line.size() == 11 && !ended))
+            break;
+        const int red = field(line, 1);
+        const int green = field(line, 4);
+        const int blue = field(line, 7);
+        if (red < 0 || green < 0 || blue < 0)
+            break;
+        entries.emplace_back(entry, QColor(red, green, blue));
+    }
+    return entries;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    startFuzzTarget(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    writeDataFile(QStringLiteral("system/palette/colors.bt"), data, size);
+
+    Entries applied;
+    bool finished = false;
+    try {
+        readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
+                    [&applied](int entry, const QColor& color) { applied.emplace_back(entry, color); });
+        finished = true;
+    } catch (const FileNotFoundError&) {
+        FUZZ_CHECK(!"a palette that is there is never reported missing");
+    } catch (const FileError&) {
+    }
+    const Entries expected = expectedEntries(splitLines(inputBytes(data, size)));
+    FUZZ_CHECK(applied == expected);
+    FUZZ_CHECK(finished == (expected.size() == kPaletteEntries));
+    return 0;
+}
