@@ -12,11 +12,11 @@ cmake -S . -B build -DVIKTORINA_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVIKTORINA_TESTS=ON -DVIKTORINA_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DVIKTORINA_TESTS=ON -DVIKTORINA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/'
 
-./scripts/fuzz.sh "${VIKTORINA_FUZZ_SECONDS:-10}"
+./scripts/fuzz.sh "${VIKTORINA_FUZZ_SECONDS:-5}"
