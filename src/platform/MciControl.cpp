@@ -7,16 +7,33 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+#include <algorithm>
+
 namespace {
+
 bool g_playbackEnabled = true;
-}
+
+// How long a playback may take before its length is known, and how long past its known
+// length it may run before it counts as ended.
+constexpr int kUnknownLengthMs = 10000;
+constexpr int kPastTheEndMs = 3000;
+
+} // namespace
 
 void MciControl::setPlaybackEnabled(bool enabled)
 {
     g_playbackEnabled = enabled;
 }
 
-MciControl::MciControl(QObject* parent) : QObject(parent) {}
+MciControl::MciControl(QObject* parent) : QObject(parent)
+{
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, [this] {
+        if (m_player)
+            m_player->stop();
+        finishPlayback();
+    });
+}
 
 MciControl::~MciControl()
 {
@@ -63,6 +80,10 @@ void MciControl::Command(const QString& command)
                     finishPlayback();
             });
             connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finishPlayback(); });
+            connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+                if (m_playing && duration > 0)
+                    armWatchdog(duration - m_player->position());
+            });
         }
         if (m_video)
             m_player->setVideoOutput(m_video);
@@ -77,12 +98,23 @@ void MciControl::Command(const QString& command)
             QTimer::singleShot(0, this, [this] { finishPlayback(); });
             return;
         }
+        if (m_player->duration() > 0)
+            armWatchdog(m_player->duration());
+        else
+            m_watchdog.start(kUnknownLengthMs);
         m_player->play();
     } else if (command == QLatin1String("Stop")) {
         m_playing = false;
+        m_watchdog.stop();
         if (m_player)
             m_player->stop();
     }
+}
+
+void MciControl::armWatchdog(qint64 remainingMs)
+{
+    constexpr qint64 kLongest = 24LL * 3600 * 1000;
+    m_watchdog.start(static_cast<int>(std::clamp<qint64>(remainingMs, 0, kLongest) + kPastTheEndMs));
 }
 
 void MciControl::finishPlayback()
@@ -90,5 +122,6 @@ void MciControl::finishPlayback()
     if (!m_playing)
         return;
     m_playing = false;
+    m_watchdog.stop();
     emit Done();
 }

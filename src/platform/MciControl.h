@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -51,6 +52,8 @@ signals:
 
 private:
     void finishPlayback();
+    /// Lets the playback run for the time left of it, and a little more, before it ends.
+    void armWatchdog(qint64 remainingMs);
 
     bool m_wait = false;
     bool m_shareable = false;
@@ -61,4 +64,7 @@ private:
     QAudioOutput* m_audio = nullptr;
     QPointer<QVideoWidget> m_video;
     QPointer<QWidget> m_display;
+    // Ends a playback whose end the media backend never reports (it happens now and then
+    // with GStreamer), so the splash window never waits for ever.
+    QTimer m_watchdog;
 };

@@ -122,6 +122,19 @@ protocol=$data/system/protocol.bt
 [ "$(head -c 2 "$protocol" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the protocol does not start with CR LF"
 [ "$(tail -c 1 "$protocol" | od -An -c | tr -d ' ')" != '\n' ] || fail "the protocol ends with a line break"
 [ "$(tr -cd '\n' < "$protocol" | wc -c)" = 4 ] || fail "the protocol does not hold two records"
+# Each record is an answer of a question of its level and that question's correct answer.
+for level in 1 2; do
+  given=$(line_of "$protocol" $((level * 2)))
+  correct=$(line_of "$protocol" $((level * 2 + 1)))
+  found=""
+  for question in "$data/questions/L$level"/*.qs; do
+    [ "$(line_of "$question" 6)" = "$correct" ] || continue
+    for answer in 2 3 4 5; do
+      [ "$(line_of "$question" $answer)" = "$given" ] && found=yes
+    done
+  done
+  [ -n "$found" ] || fail "protocol record $level: '$given' / '$correct' is no answer of a level $level question"
+done
 
 printf '3600\r\n1800' | cmp -s - "$data/system/position/pos.bt" || fail "pos.bt: $(od -c "$data/system/position/pos.bt")"
 
