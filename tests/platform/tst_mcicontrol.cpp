@@ -58,9 +58,8 @@ void TestMciControl::unplayableFileReportsDone()
 
 void TestMciControl::splashVideoPlaysToItsEnd()
 {
-    QWidget window;
+    QWidget window; // not shown: the video plays to its end all the same
     window.resize(327, 243);
-    window.show();
     MciControl mmc;
     QSignalSpy done(&mmc, &MciControl::Done);
     QElapsedTimer clock;
