@@ -1,7 +1,7 @@
 // viktorina-check [DATA-FOLDER]: checks the game's data folder (by default the one
 // beside the program) and prints one line per fault, then a summary.
 
-#include "app/DataChecker.h"
+#include "check/DataChecker.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

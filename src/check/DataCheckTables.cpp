@@ -2,8 +2,8 @@
 // reader by the line map of its window.
 
 #include "DataCheckReport.h"
-#include "TextTable.h"
-#include "TextTableMaps.h"
+#include "app/TextTable.h"
+#include "app/TextTableMaps.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 

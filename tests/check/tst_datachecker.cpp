@@ -1,4 +1,4 @@
-#include "app/DataChecker.h"
+#include "check/DataChecker.h"
 #include "app/DataPaths.h"
 #include "app/TextTableMaps.h"
 #include "support/Fixture.h"

@@ -1,7 +1,7 @@
 #include "DataChecker.h"
 
 #include "DataCheckReport.h"
-#include "DataPaths.h"
+#include "app/DataPaths.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 

@@ -3,8 +3,8 @@
 // and the history document.
 
 #include "DataCheckReport.h"
-#include "DataPaths.h"
-#include "Palette.h"
+#include "app/DataPaths.h"
+#include "app/Palette.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 #include "players/PasswordSettings.h"

@@ -2,7 +2,7 @@
 // folder for each level a game asks, and six well-formed lines in each question file.
 
 #include "DataCheckReport.h"
-#include "GameState.h"
+#include "app/GameState.h"
 #include "platform/FileErrors.h"
 #include "platform/FileList.h"
 #include "quiz/QuestionBank.h"
