@@ -360,7 +360,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         if (widget && widget->window() == this) {
-            // A held Enter submits one answer, not one a repeat.
+            // A held Enter submits one answer, not one for each repeat of the keyboard.
             if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
                 return true;
             if (const int code = keyDownCode(*key); code && !key->isAutoRepeat() && Form_KeyDown(code))

@@ -40,11 +40,11 @@ constexpr std::array<KeyPlace, 12> kKeys{{
 }};
 
 constexpr int kStarKey = 10;
+constexpr int kSeconds = 30;
+constexpr int kShortestNumber = 5;
 
 // Shift+3 gives "№" on the Russian layout, where the Latin one gives "#".
 constexpr int kQtKeyNumeroSign = 0x2116;
-constexpr int kSeconds = 30;
-constexpr int kShortestNumber = 5;
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font)
 {
