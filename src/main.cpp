@@ -2,10 +2,12 @@
 
 #include "app/GameIcon.h"
 #include "app/GameState.h"
+#include "app/MusicOption.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +19,11 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setWindowIcon(gameIcon());
+
+    QCommandLineParser parser;
+    addMusicOption(parser);
+    parser.process(app);
+    applyMusicOption(parser);
 
     GameState state;
     frmLoad splash(state);

@@ -2,6 +2,7 @@
 
 #include "DataPaths.h"
 #include "GameState.h"
+#include "MusicSwitch.h"
 #include "TextTable.h"
 #include "frmMain.h"
 #include "platform/Dialogs.h"
@@ -31,6 +32,8 @@ bool frmLoad::Form_Load()
         // The caption stays as far as it was read.
     }
 
+    // A player who has turned the music off hears no splash either.
+    mmc.setMuted(!MusicSwitch::isOn());
     mmc.setWait(true);
     mmc.setShareable(false);
     mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));

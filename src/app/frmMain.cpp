@@ -29,11 +29,30 @@ namespace {
 
 constexpr int kKeyF1 = 112;
 constexpr int kKeyF12 = 123;
+constexpr int kKey1 = 49;
+constexpr int kKeyM = 77;
+
+// The key that carries M on the Latin layout carries Ь on the Russian one.
+constexpr int kQtKeyCyrillicSoftSign = 0x042c;
+
+/// The key code of a key the main window acts on when it goes down, or 0: the digits 1..4
+/// (main block or keypad) and M, without Ctrl, Alt or Meta.
+int keyDownCode(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_4)
+        return kKey1 + (key.key() - Qt::Key_1);
+    if (key.key() == Qt::Key_M || key.key() == kQtKeyCyrillicSoftSign)
+        return kKeyM;
+    return 0;
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
+    // A button the player has moved the focus to takes Enter itself.
+    button->setAutoDefault(true);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setFont(font);
     placeTwips(*button, left, top, 1215, 495);
@@ -125,6 +144,8 @@ void frmMain::buildControls()
     Command4 = makeButton(this, QStringLiteral("cmdOptions"), 4560, 4440, frameFont);
     Command3 = makeButton(this, QStringLiteral("cmdHelp"), 5880, 4440, frameFont);
     Command2 = makeButton(this, QStringLiteral("cmdExit"), 9120, 4440, frameFont);
+    // Enter submits the selected answer when no other button has the focus.
+    Command1->setDefault(true);
 
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
@@ -262,8 +283,7 @@ void frmMain::startMusic()
     mmc.setWait(true);
     mmc.setShareable(false);
     mmc.setFileName(musicFilePath(reader.readLine()));
-    mmc.Command(QStringLiteral("Open"));
-    mmc.Command(QStringLiteral("Play"));
+    m_music.play();
     reader.skipLine();
 }
 
@@ -304,9 +324,49 @@ void frmMain::Form_KeyUp(int keyCode)
         Command3->click();
 }
 
+bool frmMain::Form_KeyDown(int keyCode)
+{
+    if (keyCode == kKeyM) {
+        m_music.toggle();
+        return true;
+    }
+    const int place = keyCode - kKey1;
+    if (place < 0 || place > 3)
+        return false;
+    OptionButton* answer = options()[place];
+    if (answer->isEnabled()) {
+        answer->setValue(true);
+        // As a click on it would: Enter then goes to the submit button, and the arrow
+        // keys move on from this answer.
+        answer->setFocus(Qt::ShortcutFocusReason);
+    }
+    return true;
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // The game disables the control that has the focus (a used lifeline, the answers at
+    // a time-out). Qt would pass the focus on to the next button, where Enter would
+    // press it unasked: a time-out would let Enter start a new game or leave it.
+    // The focus goes nowhere instead; Enter then means the submit button again.
+    if (QWidget* focused = focusWidget(); focused && !focused->isEnabled())
+        return false;
+    return Form::focusNextPrevChild(next);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this) {
+            // A held Enter submits one answer, not one for each repeat of the keyboard.
+            if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+                return true;
+            if (const int code = keyDownCode(*key); code && !key->isAutoRepeat() && Form_KeyDown(code))
+                return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         if (widget && widget->window() == this && !key->isAutoRepeat()

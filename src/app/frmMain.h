@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MusicSwitch.h"
 #include "platform/FileList.h"
 #include "platform/Form.h"
 #include "platform/MciControl.h"
@@ -86,10 +87,14 @@ public:
     void Timer2_Timer();
     void mmc_Done();
     void Form_KeyUp(int keyCode);
+    /// Keys 1..4 select the answer in that place, M switches the music off and on.
+    /// Returns whether the key was one of these.
+    bool Form_KeyDown(int keyCode);
 
 protected:
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -110,4 +115,5 @@ private:
     int16_t m_questionFileCount = 0;
     int16_t m_questionFileNumber = 0;
     bool m_blocked = false;
+    MusicSwitch m_music{mmc};
 };

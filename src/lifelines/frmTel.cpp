@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,9 @@ constexpr std::array<KeyPlace, 12> kKeys{{
 constexpr int kStarKey = 10;
 constexpr int kSeconds = 30;
 constexpr int kShortestNumber = 5;
+
+// Shift+3 gives "№" on the Russian layout, where the Latin one gives "#".
+constexpr int kQtKeyNumeroSign = 0x2116;
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font)
 {
@@ -120,6 +124,7 @@ frmTel::frmTel(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     connect(Command2, &QPushButton::clicked, this, &frmTel::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmTel::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmTel::Command4_Click);
+    Command2->setDefault(true);
 
     Timer1.setInterval(1000);
     Timer2.setInterval(3500);
@@ -238,6 +243,86 @@ void frmTel::callMessage(const QString& text, const QString& title)
     m_callBoxOpen = true;
     MsgBox(text, MsgButtons::OK, MsgIcon::Information, title);
     m_callBoxOpen = false;
+}
+
+QPushButton* frmTel::buttonForKey(const QKeyEvent& event) const
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    switch (event.key()) {
+    case Qt::Key_Backspace: return Command4;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Command2;
+    default: break;
+    }
+    QChar character;
+    if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)
+        character = QChar(u'0' + (event.key() - Qt::Key_0));
+    else if (event.key() == Qt::Key_Asterisk)
+        character = u'*';
+    else if (event.key() == Qt::Key_NumberSign || event.key() == kQtKeyNumeroSign)
+        character = u'#';
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (!character.isNull() && character == QChar::fromLatin1(kKeys[i].character))
+            return Command1[i];
+    return nullptr;
+}
+
+void frmTel::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* button = buttonForKey(*event);
+    if (!button) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key presses its button once, as a held mouse button does.
+    if (event->isAutoRepeat())
+        return;
+    // A key pressed while another is still down: that one counts first.
+    clickHeldButton();
+    if (!button->isEnabled())
+        return;
+    // As with the mouse, the button goes down with the key and is clicked when the key
+    // comes up, so the player sees which key went.
+    button->setDown(true);
+    m_heldButton = button;
+    m_heldKey = event->key();
+}
+
+void frmTel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && m_heldButton && event->key() == m_heldKey) {
+        event->accept();
+        clickHeldButton();
+        return;
+    }
+    Form::keyReleaseEvent(event);
+}
+
+void frmTel::changeEvent(QEvent* event)
+{
+    // A message box that opens while a key is down takes its release; the key then
+    // comes up without a click, as a mouse button does that is let go elsewhere.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_heldButton) {
+        m_heldButton->setDown(false);
+        m_heldButton = nullptr;
+        m_heldKey = 0;
+    }
+    Form::changeEvent(event);
+}
+
+void frmTel::clickHeldButton()
+{
+    QPushButton* const button = m_heldButton;
+    m_heldButton = nullptr;
+    m_heldKey = 0;
+    if (!button)
+        return;
+    button->setDown(false);
+    // The click runs the handler just as the mouse does; a button disabled meanwhile
+    // ignores it.
+    button->click();
 }
 
 void frmTel::Form_Unload()

@@ -58,12 +58,23 @@ public:
 
 protected:
     void Form_Unload() override;
+    /// The keyboard works the keypad: 0..9, "*" and "#" press their keys, Backspace
+    /// the clear button, Enter the dial button.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void readTextTable();
+    /// The button a key of the keyboard presses, or none.
+    QPushButton* buttonForKey(const QKeyEvent& event) const;
+    /// Lets go of the button the keyboard holds down, which clicks it.
+    void clickHeldButton();
     /// Shows a message of the call; a box still open when the window closes goes with it.
     void callMessage(const QString& text, const QString& title);
 
     GameState& m_state;
     bool m_callBoxOpen = false;
+    QPushButton* m_heldButton = nullptr;
+    int m_heldKey = 0;
 };

@@ -63,6 +63,23 @@ void MciControl::setDisplay(QWidget* window)
         m_player->setVideoOutput(m_video);
 }
 
+void MciControl::setMuted(bool muted)
+{
+    m_muted = muted;
+    if (m_audio)
+        m_audio->setMuted(muted);
+}
+
+bool MciControl::isMuted() const
+{
+    return m_audio ? m_audio->isMuted() : m_muted;
+}
+
+bool MciControl::isPlaying() const
+{
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
 void MciControl::Command(const QString& command)
 {
     m_commands << command;
@@ -74,6 +91,7 @@ void MciControl::Command(const QString& command)
         if (!m_player) {
             m_player = new QMediaPlayer(this);
             m_audio = new QAudioOutput(this);
+            m_audio->setMuted(m_muted);
             m_player->setAudioOutput(m_audio);
             connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)

@@ -39,6 +39,14 @@ public:
     /// Gives a command: "Open", "Play" or "Stop". Other commands are ignored.
     void Command(const QString& command);
 
+    /// Whether the sound of what plays is muted; holds for every later playback too.
+    void setMuted(bool muted);
+    /// Whether the sound is muted: the audio output's own state once there is one.
+    bool isMuted() const;
+
+    /// Whether the media player is playing right now: its own state, not the last command.
+    bool isPlaying() const;
+
     /// The commands given so far, for a look at what the control was asked to do.
     const QStringList& commandLog() const { return m_commands; }
 
@@ -58,6 +66,7 @@ private:
     bool m_wait = false;
     bool m_shareable = false;
     bool m_playing = false;
+    bool m_muted = false;
     QString m_fileName;
     QStringList m_commands;
     QMediaPlayer* m_player = nullptr;

@@ -10,6 +10,8 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$build/viktorina" "$work/"
 cp -r "$build/data" "$work/"
 data=$work/data
+# The settings of a new user, not the tester's own choice of music.
+export XDG_CONFIG_HOME=$work/config
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -35,6 +35,24 @@ void setQuestion(GameState& state)
     state.TrueAnsText = QStringLiteral("Павлов ");
 }
 
+/// A phone window shown and active, so that keys reach it as they reach the player's.
+struct ShownTel
+{
+    explicit ShownTel(GameState& state) : tel(state) { tel.show(); }
+    bool activate() { return QTest::qWaitForWindowActive(&tel); }
+    /// Keys typed on the keyboard, each pressed and released.
+    void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(tel.windowHandle(), c.toLatin1());
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(tel.windowHandle(), key, modifiers);
+    }
+    frmTel tel;
+};
+
 } // namespace
 
 class tst_frmTel : public QObject
@@ -67,6 +85,11 @@ private slots:
     void closingEndsTheCall();
     void missingTableShowsMessageAndDesignNumber();
     void shortTableKeepsCaptionsReadSoFar();
+    void keyboardKeyWorksItsKeypadKey_data();
+    void keyboardKeyWorksItsKeypadKey();
+    void numberTypedOnTheKeyboardIsDialledWithEnter();
+    void keyboardClearsWithBackspaceAndStopsAtSevenCharacters();
+    void keyboardCannotPressDisabledButtons();
 };
 
 void tst_frmTel::tableCaptionsGoToTheirControls()
@@ -564,6 +587,157 @@ void tst_frmTel::shortTableKeepsCaptionsReadSoFar()
     QCOMPARE(tel.Command1[0]->text(), QStringLiteral("Command1"));
     QCOMPARE(tel.Text1->text(), QStringLiteral("-------"));
     QCOMPARE(state.TelSeconds, 30);
+}
+
+void tst_frmTel::keyboardKeyWorksItsKeypadKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // what the keyboard's key types
+    QTest::addColumn<int>("button");   // -1: no key of the keypad
+    QTest::addColumn<QString>("appended");
+    const auto none = int(Qt::NoModifier);
+    const auto keypad = int(Qt::KeypadModifier);
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int button = digit == 0 ? 9 : digit - 1;
+        const QString typed = QString::number(digit);
+        QTest::addRow("%d", digit) << int(Qt::Key_0) + digit << none << typed << button << typed;
+    }
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << "7" << 6 << "7";
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << "0" << 9 << "0";
+    QTest::newRow("*") << int(Qt::Key_Asterisk) << int(Qt::ShiftModifier) << "*" << 10 << "*";
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << "*" << 10 << "*";
+    QTest::newRow("#") << int(Qt::Key_NumberSign) << int(Qt::ShiftModifier) << "#" << 11 << "#";
+    QTest::newRow("Russian layout's № for #") << 0x2116 << int(Qt::ShiftModifier) << "№" << 11 << "#";
+    QTest::newRow("a letter") << int(Qt::Key_A) << none << "a" << -1 << "";
+    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << int(Qt::ControlModifier) << "5" << -1 << "";
+}
+
+void tst_frmTel::keyboardKeyWorksItsKeypadKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, button);
+    QFETCH(QString, appended);
+
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts(QStringLiteral("55")));
+    ScriptedDialogs dialogs;
+    GameState state;
+    ShownTel shown(state);
+    frmTel& tel = shown.tel;
+    QVERIFY(shown.activate());
+    int clicks = 0;
+    for (QPushButton* keypadKey : tel.Command1)
+        connect(keypadKey, &QPushButton::clicked, &tel, [&clicks] { ++clicks; });
+
+    // The key goes down with the keyboard's key, and is clicked when that comes up.
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::sendKeyEvent(QTest::Press, tel.windowHandle(), Qt::Key(key), text, mods);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(tel.Command1[i]->isDown(), i == button);
+    QCOMPARE(tel.Text1->text(), QStringLiteral("55"));
+    QTest::sendKeyEvent(QTest::Release, tel.windowHandle(), Qt::Key(key), text, mods);
+
+    QCOMPARE(tel.Text1->text(), QStringLiteral("55") + appended);
+    QCOMPARE(clicks, button >= 0 ? 1 : 0);
+    for (QPushButton* keypadKey : tel.Command1)
+        QVERIFY(!keypadKey->isDown());
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void tst_frmTel::numberTypedOnTheKeyboardIsDialledWithEnter()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts());
+    ScriptedDialogs dialogs;
+    GameState state;
+    setQuestion(state);
+    ShownTel shown(state);
+    frmTel& tel = shown.tel;
+    QVERIFY(shown.activate());
+    QVERIFY(tel.Command2->isDefault());
+    // A key clicked with the mouse keeps the focus; Enter still dials.
+    tel.Command1[7]->setFocus(Qt::MouseFocusReason);
+
+    shown.type(QStringLiteral("*4"));
+    shown.key(Qt::Key_Return);
+    QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Номер должен состоять минимум из 5 цифр!")});
+    QVERIFY(!tel.Timer2.isActive());
+
+    shown.type(QStringLiteral("95#"));
+    QCOMPARE(tel.Text1->text(), QStringLiteral("*495#"));
+    shown.key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(tel.Timer2.isActive());
+    QVERIFY(!tel.Command2->isEnabled());
+    QVERIFY(!tel.Command4->isEnabled());
+
+    tel.Timer2_Timer();
+    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(dialogs.messages[1].text, QStringLiteral("Номер *495#") + kConnected);
+}
+
+void tst_frmTel::keyboardClearsWithBackspaceAndStopsAtSevenCharacters()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts(QStringLiteral("112")));
+    ScriptedDialogs dialogs;
+    GameState state;
+    ShownTel shown(state);
+    frmTel& tel = shown.tel;
+    QVERIFY(shown.activate());
+
+    QTest::keyPress(tel.windowHandle(), Qt::Key_Backspace);
+    QVERIFY(tel.Command4->isDown());
+    QTest::keyRelease(tel.windowHandle(), Qt::Key_Backspace);
+    QVERIFY(!tel.Command4->isDown());
+    QCOMPARE(tel.Text1->text(), QString());
+
+    shown.key(Qt::Key_Return);
+    QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("Номер телефона не введён!")});
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Пусто..."));
+
+    shown.type(QStringLiteral("89161234"));
+    QCOMPARE(tel.Text1->text(), QStringLiteral("8916123"));
+    // A held key counts once, however long the keyboard repeats it.
+    shown.key(Qt::Key_Backspace);
+    QTest::keyPress(tel.windowHandle(), Qt::Key_7);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
+        QApplication::sendEvent(&tel, &press);
+    }
+    QTest::keyRelease(tel.windowHandle(), Qt::Key_7);
+    QCOMPARE(tel.Text1->text(), QStringLiteral("7"));
+}
+
+void tst_frmTel::keyboardCannotPressDisabledButtons()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts6.bt"), telTexts(QStringLiteral("12345")));
+    ScriptedDialogs dialogs;
+    GameState state;
+    ShownTel shown(state);
+    frmTel& tel = shown.tel;
+    QVERIFY(shown.activate());
+    shown.key(Qt::Key_Return);
+    QVERIFY(tel.Timer2.isActive());
+    QVERIFY(!tel.Command2->isEnabled());
+
+    // Clear and dial are out while the call connects; Backspace and Enter do nothing.
+    QTest::keyPress(tel.windowHandle(), Qt::Key_Backspace);
+    QVERIFY(!tel.Command4->isDown());
+    QTest::keyRelease(tel.windowHandle(), Qt::Key_Backspace);
+    shown.key(Qt::Key_Return);
+    QCOMPARE(tel.Text1->text(), QStringLiteral("12345"));
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(!tel.Command2->isDown());
+
+    // The keys still work.
+    shown.type(QStringLiteral("6"));
+    QCOMPARE(tel.Text1->text(), QStringLiteral("123456"));
+    QVERIFY(!tel.isUnloaded());
 }
 
 QTEST_MAIN(tst_frmTel)
