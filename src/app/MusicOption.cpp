@@ -13,7 +13,7 @@ const QString kNoMusic = QStringLiteral("no-music");
 void addMusicOption(QCommandLineParser& parser)
 {
     parser.addOption(
-        QCommandLineOption(kNoMusic, QStringLiteral("Start without music; the splash video plays muted.")));
+        QCommandLineOption(kNoMusic, QStringLiteral("Начать без музыки; заставка идёт без звука.")));
 }
 
 void applyMusicOption(const QCommandLineParser& parser)
