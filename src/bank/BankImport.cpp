@@ -246,32 +246,36 @@ void numberBankRows(QList<BankRow>& rows, const QString& dataFolder)
     }
 }
 
-void writeBankRows(const QList<BankRow>& rows, const QString& dataFolder)
+QString writeBankRows(const QList<BankRow>& rows, const QString& dataFolder)
 {
     const DataFolderOverride pathsHere(dataFolder);
     QStringList written;
     QStringList madeFolders;
-    try {
-        for (const BankRow& row : rows) {
-            // The bank folder and the level folder, in that order, when they are missing.
-            const QString levelFolder = questionFolderPath(row.question.level);
-            for (const QString& folder : { QFileInfo(levelFolder).absolutePath(), levelFolder }) {
-                if (QFileInfo(folder).isDir())
-                    continue;
-                if (!QDir().mkdir(folder))
-                    throw FileError(QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
-                madeFolders << folder;
-            }
-            const QString path = questionFilePath(row.question.level, row.question.number);
-            if (QFileInfo::exists(path))
-                throw FileError(QStringLiteral("Already there: %1").arg(QDir::toNativeSeparators(path)));
-            writeTextFile(path, row.question.fileText(), WriteMode::CreateOrReplace);
-            written << path;
-        }
-    } catch (const FileError&) {
+    const auto failed = [&](const QString& path) {
         undo(written, madeFolders);
-        throw;
+        return path;
+    };
+    for (const BankRow& row : rows) {
+        // The bank folder and the level folder, in that order, when they are missing.
+        const QString levelFolder = questionFolderPath(row.question.level);
+        for (const QString& folder : { QFileInfo(levelFolder).absolutePath(), levelFolder }) {
+            if (QFileInfo(folder).isDir())
+                continue;
+            if (!QDir().mkdir(folder))
+                return failed(folder);
+            madeFolders << folder;
+        }
+        const QString path = questionFilePath(row.question.level, row.question.number);
+        if (QFileInfo::exists(path))
+            return failed(path);
+        try {
+            writeTextFile(path, row.question.fileText(), WriteMode::CreateOrReplace);
+        } catch (const FileError&) {
+            return failed(path);
+        }
+        written << path;
     }
+    return {};
 }
 
 QString bankRowsSummary(const QList<BankRow>& rows)

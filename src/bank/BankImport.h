@@ -34,10 +34,10 @@ QList<BankRow> checkBankTable(
 void numberBankRows(QList<BankRow>& rows, const QString& dataFolder);
 
 /// Writes each row as its question file in the code page with CR LF, creating missing
-/// level folders. All or nothing: when a file cannot be written, the files and folders
-/// made so far are removed again and FileError is thrown. A file already at a row's
-/// number is never replaced.
-void writeBankRows(const QList<BankRow>& rows, const QString& dataFolder);
+/// level folders. All or nothing: when a file or folder cannot be made, the files and
+/// folders made so far are removed again, and its path is returned (empty when all went
+/// well). A file already at a row's number is never replaced.
+QString writeBankRows(const QList<BankRow>& rows, const QString& dataFolder);
 
 /// The files the rows go to, by level: "L1: 9.qs–11.qs; L3: 1.qs, 4.qs".
 QString bankRowsSummary(const QList<BankRow>& rows);

@@ -18,7 +18,8 @@ int firstLineNotUtf8(const QByteArray& bytes)
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)decoder.decode(QByteArrayView(bytes).sliced(start, end - start));
+        // The decoder decodes only when its result becomes a string.
+        const QString decoded = decoder.decode(QByteArrayView(bytes).sliced(start, end - start));
         if (decoder.hasError())
             return line;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')

@@ -129,11 +129,9 @@ int runImport(const QStringList& positional, bool dryRun, QTextStream& out, QTex
                    .arg(bankRowsSummary(rows));
         return kDone;
     }
-    try {
-        writeBankRows(rows, *folder);
-    } catch (const FileError& failure) {
-        err << QStringLiteral("%1: файл вопроса не записывается (%2); ничего не записано\n")
-                   .arg(kProgram, QString::fromStdString(failure.what()));
+    if (const QString failed = writeBankRows(rows, *folder); !failed.isEmpty()) {
+        err << QStringLiteral("%1: «%2» не записывается; ничего не записано\n")
+                   .arg(kProgram, QDir::toNativeSeparators(failed));
         return kCannotRun;
     }
     out << QStringLiteral("Добавлено вопросов: %1 (%2)\n").arg(rows.size()).arg(bankRowsSummary(rows));
