@@ -30,28 +30,6 @@ int firstLineNotUtf8(const QByteArray& bytes)
     return 0;
 }
 
-/// The separator of the table: of ',' and ';', the one standing more often outside
-/// quotes before the first line break outside quotes.
-QChar detectSeparator(const QString& text)
-{
-    int commas = 0;
-    int semicolons = 0;
-    bool quoted = false;
-    for (const QChar c : text) {
-        if (c == u'"')
-            quoted = !quoted; // a doubled quote flips twice and changes nothing
-        else if (quoted)
-            continue;
-        else if (c == u'\n' || c == u'\r')
-            break;
-        else if (c == u',')
-            ++commas;
-        else if (c == u';')
-            ++semicolons;
-    }
-    return semicolons > commas ? u';' : u',';
-}
-
 /// Reads the records of decoded text, one character at a time.
 class RecordParser
 {
@@ -60,6 +38,14 @@ public:
         : m_text(text)
         , m_separator(separator)
     {
+    }
+
+    /// The fields of the first record, as many as there are before a fault.
+    qsizetype firstRecordFieldCount()
+    {
+        QStringList fields;
+        parseRecord(fields);
+        return fields.size();
     }
 
     void parse(CsvTable& table)
@@ -155,20 +141,42 @@ private:
     CsvError m_error;
 };
 
-} // namespace
-
-CsvTable readCsv(const QByteArray& bytes)
+/// The text of CSV bytes without the byte-order mark, or nothing when they are not UTF-8
+/// (the table then holds the error).
+std::optional<QString> decodeTable(const QByteArray& bytes, CsvTable& table)
 {
-    CsvTable table;
     const QByteArray body = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
     if (const int line = firstLineNotUtf8(body); line > 0) {
         table.error = CsvError { line,
             QStringLiteral("текст не в кодировке UTF-8: сохраните таблицу как CSV в "
                            "кодировке UTF-8") };
-        return table;
+        return std::nullopt;
     }
-    const QString text = QString::fromUtf8(body);
-    table.separator = detectSeparator(text);
-    RecordParser(text, table.separator).parse(table);
+    return QString::fromUtf8(body);
+}
+
+} // namespace
+
+CsvTable readCsv(const QByteArray& bytes)
+{
+    CsvTable table;
+    const std::optional<QString> text = decodeTable(bytes, table);
+    if (!text)
+        return table;
+    // The header of a table names every column, so the separator that splits it into
+    // more fields is the one the spreadsheet used.
+    const qsizetype byCommas = RecordParser(*text, u',').firstRecordFieldCount();
+    const qsizetype bySemicolons = RecordParser(*text, u';').firstRecordFieldCount();
+    table.separator = bySemicolons > byCommas ? u';' : u',';
+    RecordParser(*text, table.separator).parse(table);
+    return table;
+}
+
+CsvTable readCsv(const QByteArray& bytes, QChar separator)
+{
+    CsvTable table;
+    table.separator = separator;
+    if (const std::optional<QString> text = decodeTable(bytes, table))
+        RecordParser(*text, separator).parse(table);
     return table;
 }

@@ -28,15 +28,17 @@ struct CsvError
 /// A table read from CSV bytes.
 struct CsvTable
 {
-    QChar separator = u','; ///< the separator found in the first record
+    QChar separator = u','; ///< the separator between the fields
     QList<CsvRecord> records;
     std::optional<CsvError> error;
 };
 
-/// Reads CSV bytes. The separator is the one of ',' and ';' that stands more often
-/// outside quotes in the first record (',' when neither does). Records end at CR LF, LF
-/// or CR outside quotes; a line break inside quotes belongs to its field, as LF. Bytes
-/// that are not UTF-8, a quote left open at the end of the file, and text between a
-/// closing quote and the next separator are errors. An empty line is a record of one
-/// empty field.
+/// Reads CSV bytes. The separator is the one of ',' and ';' that splits the first record
+/// into more fields (',' when both split it alike). Records end at CR LF, LF or CR
+/// outside quotes; a line break inside quotes belongs to its field, as LF. Bytes that are
+/// not UTF-8, a quote left open at the end of the file, and text between a closing quote
+/// and the next separator are errors. An empty line is a record of one empty field.
 CsvTable readCsv(const QByteArray& bytes);
+
+/// Reads CSV bytes as readCsv does, with a separator known beforehand.
+CsvTable readCsv(const QByteArray& bytes, QChar separator);

@@ -55,6 +55,11 @@ void TestCsvReader::readsWhatSpreadsheetsWrite_data()
     QTest::newRow("separators in quotes do not count")
         << utf8(QStringLiteral("\"a;b;c\",d\n")) << comma
         << Records { { QStringLiteral("a;b;c"), QStringLiteral("d") } } << Lines { 1 } << 0 << QString();
+    QTest::newRow("semicolons, with commas in quoted fields")
+        << utf8(QStringLiteral("\"Уровень, номер\";Вопрос\n\"1, 2\";\"Кто, где?\"\n")) << semicolon
+        << Records { { QStringLiteral("Уровень, номер"), QStringLiteral("Вопрос") },
+               { QStringLiteral("1, 2"), QStringLiteral("Кто, где?") } }
+        << Lines { 1, 2 } << 0 << QString();
     QTest::newRow("doubled quotes in a quoted field")
         << utf8(QStringLiteral("\"Он сказал: \"\"да\"\"\",\"\"\"\"\n")) << comma
         << Records { { QStringLiteral("Он сказал: \"да\""), QStringLiteral("\"") } } << Lines { 1 } << 0 << QString();

@@ -27,6 +27,7 @@ private slots:
     void faultyTableWritesNothingAndNamesEachLine_data();
     void faultyTableWritesNothingAndNamesEachLine();
     void failedWriteLeavesNothingBehind();
+    void exampleTableOfTheGuideGoesIntoTheBundledBank();
     void programRefusesWhatItCannotRun_data();
     void programRefusesWhatItCannotRun();
     void programWorksOnTheDataFolderBesideIt();
@@ -386,6 +387,17 @@ void TestQuestionsTool::failedWriteLeavesNothingBehind()
             .arg(QDir::toNativeSeparators(fx.path(QStringLiteral("questions/L2")))));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+void TestQuestionsTool::exampleTableOfTheGuideGoesIntoTheBundledBank()
+{
+    Fixture fx;
+    fx.copyBundledData();
+    const Run run = runTool({ QStringLiteral("import"),
+        QStringLiteral(VIKTORINA_SOURCE_DATA "/../docs/questions-example.csv"), dataFolderOf(fx) });
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.startsWith(QStringLiteral("Добавлено вопросов: 6 (L1: ")), qPrintable(run.out));
+    QCOMPARE(run.exitCode, 0);
 }
 
 void TestQuestionsTool::programRefusesWhatItCannotRun_data()
