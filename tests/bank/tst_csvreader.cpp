@@ -97,6 +97,12 @@ void TestCsvReader::readsWhatSpreadsheetsWrite_data()
         << QByteArray("x,y\n\"a\"b,c\n") << comma << Records { { "x", "y" } } << Lines { 1 } << 2
         << QStringLiteral("после закрывающей кавычки поля идёт «b», а не разделитель «,»: кавычку внутри поля пишут "
                           "двумя кавычками");
+    // Found by the fuzz target: the separator is the one the reader splits by, so a quote
+    // that opens a field only after a comma decides it too.
+    QTest::newRow("quote that opens a field only after a comma")
+        << QByteArray("a,b,\"c\nd;e\";f;g;h\n") << comma << Records {} << Lines {} << 2
+        << QStringLiteral("после закрывающей кавычки поля идёт «;», а не разделитель «,»: кавычку внутри поля пишут "
+                          "двумя кавычками");
     QTest::newRow("text in the code page, not UTF-8")
         << QByteArray("a;b\r\n") + cp1251(QStringLiteral("Вопрос;Ответ")) << semicolon << Records {} << Lines {} << 2
         << QStringLiteral("текст не в кодировке UTF-8: сохраните таблицу как CSV в кодировке UTF-8");
