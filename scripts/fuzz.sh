@@ -32,6 +32,7 @@ seeds_of() {
     fuzz_playerlist) echo "$data"/users/config/users.bt ;;
     fuzz_lastplayer) echo "$data"/users/config/config.bt ;;
     fuzz_password) echo "$data"/system/pass/passwords.bt ;;
+    fuzz_csv) echo "$root"/docs/*.csv "$root"/fuzz/seeds/csv/*.csv ;;
     *) return 1 ;;
   esac
 }

@@ -3,9 +3,11 @@
 #include "DataChecker.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 class FileError;
+struct GameState;
 
 /// The running check of one data folder: the problems found so far and the small file
 /// helpers the checks of each kind of file share. Paths are relative to the data folder.
@@ -49,9 +51,14 @@ public:
     /// reads it, so it is most likely misplaced. lastRead is the last line the game reads.
     void warnAboutUnreadText(const QString& path, int lastRead, const QString& what);
 
+    /// The file each question of the bank was first seen in, by its text in lower case
+    /// with blanks evened out: what the warning about a question asked twice looks up.
+    QHash<QString, QString>& questionsSeen() { return m_questionsSeen; }
+
 private:
     QString m_folder;
     QList<DataProblem> m_problems;
+    QHash<QString, QString> m_questionsSeen;
 };
 
 /// The checks of each kind of file, each reporting into the running check.
@@ -60,3 +67,9 @@ void checkQuestionBank(DataCheckReport& report);
 void checkMainWindowFiles(DataCheckReport& report);
 void checkPlayerFiles(DataCheckReport& report);
 void checkResultFiles(DataCheckReport& report);
+
+/// The warnings about a question file of the bank that repeats: its question asked in a
+/// file seen before (in any level), an answer that another of its answers repeats. Texts
+/// count as the same when they differ only in case and blanks. A pair of answers that
+/// the warnings about the correct answer name already is left to them.
+void warnAboutRepeats(DataCheckReport& report, const QString& path, const GameState& question);

@@ -1,6 +1,7 @@
 #include "DataChecker.h"
 
 #include "DataCheckReport.h"
+#include "app/DataFolderOverride.h"
 #include "app/DataPaths.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
@@ -18,20 +19,6 @@ namespace {
 // Windows-1251 has no character at this byte; Qt's decoder lets it through as a control
 // character, so the checker looks for it itself.
 constexpr char kByteOutsideCodePage = '\x98';
-
-/// Points the game's readers at the folder being checked while it lives.
-class DataFolderOverride
-{
-public:
-    explicit DataFolderOverride(const QString& folder) : m_previous(setDataFolder(folder)) {}
-    ~DataFolderOverride() { setDataFolder(m_previous); }
-
-    DataFolderOverride(const DataFolderOverride&) = delete;
-    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
-
-private:
-    QString m_previous;
-};
 
 /// The line (1 for the first) that holds a byte, with line ends as the game's reader sees
 /// them: CR LF, a lone LF or a lone CR.

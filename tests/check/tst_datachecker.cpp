@@ -334,6 +334,49 @@ void TestDataChecker::eachFaultGetsItsLine_data()
         QStringLiteral("questions/L1/1.qs:8: warning: игра не читает строки после строки 6 (правильного ответа), а "
                        "здесь есть текст"));
 
+    // Repeats in the bank.
+    row("same question twice in one level",
+        [](const Fixture& fx) {
+            QStringList question = bankQuestion(1, 2);
+            question[0] = bankQuestion(1, 1)[0];
+            fx.writeQuestion(1, 2, question);
+        },
+        QStringLiteral("questions/L1/2.qs:1: warning: вопрос повторяет вопрос из questions/L1/1.qs (строка 1): кто его "
+                       "уже видел, знает ответ"));
+    row("same question in another level, in other case and blanks",
+        [](const Fixture& fx) {
+            QStringList question = bankQuestion(2, 1);
+            question[0] = QStringLiteral(" вопрос   1.2 ");
+            fx.writeQuestion(2, 1, question);
+        },
+        QStringLiteral("questions/L2/1.qs:1: warning: вопрос повторяет вопрос из questions/L1/2.qs (строка 1): кто его "
+                       "уже видел, знает ответ"));
+    QTest::newRow("same answer twice and thrice in one question")
+        << Breakage([](const Fixture& fx) {
+               QStringList question = bankQuestion(2, 1);
+               question[3] = QStringLiteral("ОТВЕТ 2.1.1");
+               question[4] = QStringLiteral("Ответ  2.1.1");
+               fx.writeQuestion(2, 1, question);
+           })
+        << QStringList{QStringLiteral("questions/L2/1.qs:4: warning: ответ «ОТВЕТ 2.1.1» повторяет ответ в строке 2: у "
+                                      "вопроса должно быть четыре разных ответа"),
+                       QStringLiteral("questions/L2/1.qs:5: warning: ответ «Ответ  2.1.1» повторяет ответ в строке 2: "
+                                      "у вопроса должно быть четыре разных ответа")};
+    QTest::newRow("the correct answer twice, and in another case")
+        << Breakage([](const Fixture& fx) {
+               // Each answer equal to the correct one is named by the warnings about the
+               // correct answer already, so they stand alone.
+               QStringList question = bankQuestion(2, 1);
+               question[3] = question[5];
+               question[4] = question[5].toUpper();
+               fx.writeQuestion(2, 1, question);
+           })
+        << QStringList{QStringLiteral("questions/L2/1.qs:5: warning: ответ «ОТВЕТ 2.1.2» отличается от правильного "
+                                      "ответа «Ответ 2.1.2» (строка 6) только регистром букв или пробелами по краям, а "
+                                      "игра сравнивает их буква в букву"),
+                       QStringLiteral("questions/L2/1.qs:6: warning: правильный ответ совпадает с несколькими "
+                                      "ответами: в строках 3, 4")};
+
     // How the files are written.
     row("table saved as UTF-8",
         [](const Fixture& fx) {
@@ -525,6 +568,8 @@ void TestDataChecker::eachFaultGetsItsLine()
 
 void TestDataChecker::bundledDataFolderPassesClean()
 {
+    // No error and no warning, so neither a question asked twice nor an answer written
+    // twice in one question.
     QCOMPARE(printedLines(checkDataFolder(QStringLiteral(VIKTORINA_SOURCE_DATA))), QStringList());
 }
 

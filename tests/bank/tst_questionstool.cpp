@@ -1,0 +1,509 @@
+#include "bank/QuestionsTool.h"
+#include "support/Fixture.h"
+#include "support/GameFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+// viktorina-questions: the bank out to a table and back byte for byte, the rows of a
+// table added at the free numbers of their levels, every fault of a table named with its
+// line and nothing written then, and the program's exit codes.
+class TestQuestionsTool : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exportThenImportIntoAnEmptyCopyGivesTheSameFiles_data();
+    void exportThenImportIntoAnEmptyCopyGivesTheSameFiles();
+    void exportWritesTheHeaderAndAQuestionARecordByLevelAndNumber();
+    void exportNamesWhatItCannotRead_data();
+    void exportNamesWhatItCannotRead();
+    void importAddsRowsAtTheFreeNumbersOfTheirLevels_data();
+    void importAddsRowsAtTheFreeNumbersOfTheirLevels();
+    void faultyTableWritesNothingAndNamesEachLine_data();
+    void faultyTableWritesNothingAndNamesEachLine();
+    void failedWriteLeavesNothingBehind();
+    void exampleTableOfTheGuideGoesIntoTheBundledBank();
+    void programRefusesWhatItCannotRun_data();
+    void programRefusesWhatItCannotRun();
+    void programWorksOnTheDataFolderBesideIt();
+};
+
+using Preparation = std::function<void(const Fixture&)>;
+Q_DECLARE_METATYPE(Preparation)
+
+namespace {
+
+const QString kHeader = QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n");
+
+const QString kUsage
+    = QStringLiteral("Использование: viktorina-questions export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
+                     "               viktorina-questions import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
+                     "Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
+                     "в LibreOffice Calc или другой электронной таблице. Без папки данных — папка data рядом\n"
+                     "с программой.\n"
+                     "  export     выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
+                     "  import     добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
+                     "             уровней; если хоть в одной строке ошибка, не записывает ничего\n"
+                     "  --dry-run  только проверяет таблицу, ничего не записывая\n"
+                     "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n");
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList& arguments)
+{
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = runQuestionsTool(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString dataFolderOf(const Fixture& fx)
+{
+    return fx.root() + QStringLiteral("/data");
+}
+
+/// Every file and folder under a folder, by relative path, with the bytes of the files.
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        QFile file(path);
+        if (it.fileInfo().isDir())
+            contents.insert(relative + u'/', QByteArray());
+        else if (file.open(QIODevice::ReadOnly))
+            contents.insert(relative, file.readAll());
+    }
+    return contents;
+}
+
+/// A question file's bytes: six lines in the code page, each ended by CR LF.
+QByteArray questionBytes(const QStringList& sixLines)
+{
+    return cp1251(sixLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString writeTable(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("вопросы.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the table");
+    return path;
+}
+
+/// The bank that the import tests add to: limit 4, level 1 with 1.qs, 2.qs and 4.qs
+/// (3.qs missing), level 2 with 1.qs, no level 3 folder.
+void writeBankWithAGap(const Fixture& fx)
+{
+    writeQuestionLimit(fx, 4);
+    fx.writeQuestion(1, 1, bankQuestion(1, 1));
+    fx.writeQuestion(1, 2, bankQuestion(1, 2));
+    fx.writeQuestion(1, 4, bankQuestion(1, 4));
+    fx.writeQuestion(2, 1, bankQuestion(2, 1));
+}
+
+} // namespace
+
+void TestQuestionsTool::exportThenImportIntoAnEmptyCopyGivesTheSameFiles_data()
+{
+    QTest::addColumn<Preparation>("preparation");
+
+    QTest::newRow("the bundled bank") << Preparation([](const Fixture& fx) { fx.copyBundledData(); });
+    QTest::newRow("texts a table must quote and a level left out") << Preparation([](const Fixture& fx) {
+        writeQuestionLimit(fx, 4);
+        fx.writeQuestion(1, 1,
+            { QStringLiteral("Кто сказал: \"Поехали!\"?"), QStringLiteral("Гагарин"), QStringLiteral(" Титов"),
+                QStringLiteral("Королёв;"), QStringLiteral("Леонов, А. А."), QStringLiteral("Гагарин") });
+        fx.writeQuestion(1, 2,
+            { QStringLiteral("Что значит знак «№»?"), QStringLiteral("номер"), QStringLiteral("буква"),
+                QStringLiteral("цифра"), QStringLiteral("—"), QStringLiteral("номер") });
+        fx.writeQuestion(3, 1,
+            { QStringLiteral("Сколько будет 2+2?"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("=3"),
+                QStringLiteral("04 "), QStringLiteral("4") });
+    });
+}
+
+void TestQuestionsTool::exportThenImportIntoAnEmptyCopyGivesTheSameFiles()
+{
+    QFETCH(Preparation, preparation);
+    Fixture fx;
+    preparation(fx);
+    const Run exported = runTool({ QStringLiteral("export"), dataFolderOf(fx) });
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(exported.out.startsWith(kHeader));
+
+    QTemporaryDir copy;
+    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("data/system")));
+    QVERIFY(QFile::copy(fx.path(QStringLiteral("system/mx.bt")), copy.filePath(QStringLiteral("data/system/mx.bt"))));
+    const QString table = writeTable(copy, exported.out.toUtf8());
+    const Run imported = runTool({ QStringLiteral("import"), table, copy.filePath(QStringLiteral("data")) });
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.exitCode, 0);
+
+    const QMap<QString, QByteArray> original = contentsOf(fx.path(QStringLiteral("questions")));
+    QVERIFY(original.size() > 3);
+    QCOMPARE(contentsOf(copy.filePath(QStringLiteral("data/questions"))), original);
+}
+
+void TestQuestionsTool::exportWritesTheHeaderAndAQuestionARecordByLevelAndNumber()
+{
+    Fixture fx;
+    writeQuestionLimit(fx, 16);
+    for (const auto& [level, n] : { std::pair { 10, 1 }, { 2, 1 }, { 1, 10 }, { 1, 2 }, { 1, 1 } })
+        fx.writeQuestion(level, n, bankQuestion(level, n));
+    // Named otherwise than the game names question files and level folders.
+    fx.writeQuestion(0, 1, bankQuestion(0, 1));
+    fx.writeLines(QStringLiteral("questions/L1/01.qs"), bankQuestion(1, 99));
+    fx.writeLines(QStringLiteral("questions/L1/заметки.txt"), { QStringLiteral("идеи") });
+    fx.writeQuestion(2, 2,
+        { QStringLiteral("Кто написал «Кому на Руси жить хорошо»?"), QStringLiteral("Некрасов"),
+            QStringLiteral("Пушкин, А. С."), QStringLiteral("Лермонтов"), QStringLiteral("Гоголь"),
+            QStringLiteral("Некрасов") });
+
+    const Run run = runTool({ QStringLiteral("export"), dataFolderOf(fx) });
+    QCOMPARE(run.out,
+        kHeader
+            + QStringLiteral("1,1,Вопрос 1.1,Ответ 1.1.1,Ответ 1.1.2,Ответ 1.1.3,Ответ 1.1.4,Ответ 1.1.2\r\n"
+                             "1,2,Вопрос 1.2,Ответ 1.2.1,Ответ 1.2.2,Ответ 1.2.3,Ответ 1.2.4,Ответ 1.2.2\r\n"
+                             "1,10,Вопрос 1.10,Ответ 1.10.1,Ответ 1.10.2,Ответ 1.10.3,Ответ 1.10.4,Ответ "
+                             "1.10.2\r\n"
+                             "2,1,Вопрос 2.1,Ответ 2.1.1,Ответ 2.1.2,Ответ 2.1.3,Ответ 2.1.4,Ответ 2.1.2\r\n"
+                             "2,2,Кто написал «Кому на Руси жить хорошо»?,Некрасов,\"Пушкин, А. С.\","
+                             "Лермонтов,Гоголь,Некрасов\r\n"
+                             "10,1,Вопрос 10.1,Ответ 10.1.1,Ответ 10.1.2,Ответ 10.1.3,Ответ 10.1.4,Ответ "
+                             "10.1.2\r\n"));
+    QCOMPARE(run.err, QStringLiteral("Выгружено вопросов: 6\n"));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestQuestionsTool::exportNamesWhatItCannotRead_data()
+{
+    QTest::addColumn<Preparation>("preparation");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("question file of five lines")
+        << Preparation([](const Fixture& fx) {
+               fx.writeQuestion(1, 1, bankQuestion(1, 1));
+               fx.writeQuestion(1, 2, bankQuestion(1, 2).mid(0, 5));
+           })
+        << kHeader + QStringLiteral("1,1,Вопрос 1.1,Ответ 1.1.1,Ответ 1.1.2,Ответ 1.1.3,Ответ 1.1.4,Ответ 1.1.2\r\n")
+        << QStringLiteral("questions/L1/2.qs:6: error: нет строки 6: в файле вопроса должно быть шесть строк; вопрос "
+                          "не выгружен\nВыгружено вопросов: 1\n");
+    QTest::newRow("no question bank") << Preparation([](const Fixture& fx) {
+        writeQuestionLimit(fx, 16);
+    }) << kHeader << QStringLiteral("questions: error: нет папки с вопросами\nВыгружено вопросов: 0\n");
+}
+
+void TestQuestionsTool::exportNamesWhatItCannotRead()
+{
+    QFETCH(Preparation, preparation);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Fixture fx;
+    preparation(fx);
+    const Run run = runTool({ QStringLiteral("export"), dataFolderOf(fx) });
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 1);
+}
+
+void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels_data()
+{
+    QTest::addColumn<bool>("dryRun");
+    QTest::newRow("import") << false;
+    QTest::newRow("dry run") << true;
+}
+
+void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels()
+{
+    QFETCH(bool, dryRun);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+
+    // As a spreadsheet in a Russian locale saves it: a byte-order mark, semicolons, an
+    // empty row and empty cells out to the widest row of the sheet.
+    QTemporaryDir dir;
+    const QString table = writeTable(dir,
+        QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral("Уровень;Номер;Вопрос;Ответ 1;Ответ 2;Ответ 3;Ответ 4;Правильный ответ;;\r\n"
+                             "1;;\"Кто сказал \"\"Поехали!\"\"?\";Гагарин;Титов;Королёв;Леонов;Гагарин;;\r\n"
+                             "3;7;Столица Италии?;Рим;Милан;\"Турин, Неаполь\";Генуя;Рим;;\r\n"
+                             ";;;;;;;;;\r\n"
+                             "1;;Сколько лап у кошки?;Четыре;Три;Пять;Шесть;Четыре;;\r\n"
+                             "1;;\" Пробел по краям \";а;б;в;\"г \";\"г \";;\r\n")
+                  .toUtf8());
+
+    QStringList arguments { QStringLiteral("import"), table, dataFolderOf(fx) };
+    if (dryRun)
+        arguments.insert(1, QStringLiteral("--dry-run"));
+    const Run run = runTool(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QString files = QStringLiteral("L1: 3.qs, 5.qs–6.qs; L3: 1.qs");
+    if (dryRun) {
+        QCOMPARE(run.out,
+            QStringLiteral("Ошибок нет; можно добавить вопросов: 4 (%1). Ничего не записано (--dry-run)\n").arg(files));
+        QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+        return;
+    }
+    QCOMPARE(run.out, QStringLiteral("Добавлено вопросов: 4 (%1)\n").arg(files));
+
+    QMap<QString, QByteArray> expected = before;
+    expected.insert(QStringLiteral("questions/L1/3.qs"),
+        questionBytes({ QStringLiteral("Кто сказал \"Поехали!\"?"), QStringLiteral("Гагарин"), QStringLiteral("Титов"),
+            QStringLiteral("Королёв"), QStringLiteral("Леонов"), QStringLiteral("Гагарин") }));
+    expected.insert(QStringLiteral("questions/L1/5.qs"),
+        questionBytes({ QStringLiteral("Сколько лап у кошки?"), QStringLiteral("Четыре"), QStringLiteral("Три"),
+            QStringLiteral("Пять"), QStringLiteral("Шесть"), QStringLiteral("Четыре") }));
+    expected.insert(QStringLiteral("questions/L1/6.qs"),
+        questionBytes({ QStringLiteral(" Пробел по краям "), QStringLiteral("а"), QStringLiteral("б"),
+            QStringLiteral("в"), QStringLiteral("г "), QStringLiteral("г ") }));
+    expected.insert(QStringLiteral("questions/L3/"), QByteArray());
+    expected.insert(QStringLiteral("questions/L3/1.qs"),
+        questionBytes({ QStringLiteral("Столица Италии?"), QStringLiteral("Рим"), QStringLiteral("Милан"),
+            QStringLiteral("Турин, Неаполь"), QStringLiteral("Генуя"), QStringLiteral("Рим") }));
+    QCOMPARE(contentsOf(dataFolderOf(fx)), expected);
+}
+
+void TestQuestionsTool::faultyTableWritesNothingAndNamesEachLine_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("err"); // TABLE stands for the table's path
+
+    const QString header = QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n");
+    const QString good = QStringLiteral("1,,Хороший вопрос?,а,б,в,г,а\r\n");
+
+    QTest::newRow("each fault of a row once")
+        << (header
+               + QStringLiteral("4,,Вопрос?,а,б,в,г,а\r\n"
+                                "два,,Вопрос?,а,б,в,г,а\r\n"
+                                "1,,Вопрос?,а,б, ,г,а\r\n"
+                                "1,,Вопрос?,а,б,в,г,д\r\n"
+                                "1,,Вопрос?,а😀,б,в,г,б\r\n"
+                                "1,,\"Две\r\nстроки\",а,б,в,г,а\r\n"
+                                "1,,Вопрос?,а,б,в,г\r\n"
+                                "1,,Вопрос?,а\tб,б,в,г,б\r\n")
+               + good)
+               .toUtf8()
+        << QStringLiteral(
+               "TABLE:2: error: уровня 4 в игре нет: предел вопросов в system/mx.bt — 4, игра задаёт уровни 1–3\n"
+               "TABLE:3: error: уровень «два» — не целое число\n"
+               "TABLE:4: error: пустое поле «Ответ 3»\n"
+               "TABLE:5: error: правильный ответ «д» не совпадает ни с одним из четырёх ответов, а игра сравнивает их "
+               "буква в букву: на этот вопрос нельзя будет ответить верно\n"
+               "TABLE:6: error: в поле «Ответ 1» символ «😀», которого нет в кодировке windows-1251: игра не сможет его "
+               "показать\n"
+               "TABLE:7: error: в поле «Вопрос» перевод строки внутри ячейки: в файле вопроса каждое поле занимает "
+               "одну строку\n"
+               "TABLE:9: error: полей в строке 7, а нужно 8: Уровень, Номер, Вопрос, Ответ 1, Ответ 2, Ответ 3, Ответ "
+               "4, Правильный ответ\n"
+               "TABLE:10: error: в поле «Ответ 1» управляющий символ U+0009: в файле вопроса его быть не должно\n"
+               "Ничего не записано (ошибок: 8)\n");
+    QTest::newRow("two faults in one row")
+        << (header + good + QStringLiteral("0,,,а,б,в,г,а\r\n")).toUtf8()
+        << QStringLiteral("TABLE:3: error: пустое поле «Вопрос»\n"
+                          "TABLE:3: error: уровня 0 в игре нет: предел вопросов в system/mx.bt — 4, игра задаёт уровни "
+                          "1–3\n"
+                          "Ничего не записано (ошибок: 2)\n");
+    QTest::newRow("no header") << good.toUtf8()
+                               << QStringLiteral(
+                                      "TABLE:1: error: первая строка таблицы должна быть заголовком: Уровень, "
+                                      "Номер, Вопрос, Ответ 1, Ответ 2, Ответ 3, Ответ 4, Правильный ответ\n"
+                                      "Ничего не записано (ошибок: 1)\n");
+    QTest::newRow("quote left open after a good row")
+        << (header + good + QStringLiteral("1,,\"Вопрос?,а,б,в,г,а\r\n")).toUtf8()
+        << QStringLiteral("TABLE:3: error: кавычка, которая открывает здесь поле, не закрыта до конца файла\n"
+                          "Ничего не записано (ошибок: 1)\n");
+    QTest::newRow("table saved in the code page")
+        << cp1251(header + good)
+        << QStringLiteral("TABLE:1: error: текст не в кодировке UTF-8: сохраните таблицу как CSV в кодировке UTF-8\n"
+                          "Ничего не записано (ошибок: 1)\n");
+    QTest::newRow("header only") << header.toUtf8()
+                                 << QStringLiteral("TABLE: error: в таблице нет ни одного вопроса\n"
+                                                   "Ничего не записано (ошибок: 1)\n");
+}
+
+void TestQuestionsTool::faultyTableWritesNothingAndNamesEachLine()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, err);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    const QString path = writeTable(dir, table);
+
+    for (const bool dryRun : { true, false }) {
+        QStringList arguments { QStringLiteral("import"), path, dataFolderOf(fx) };
+        if (dryRun)
+            arguments << QStringLiteral("--dry-run");
+        const Run run = runTool(arguments);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString(err).replace(QStringLiteral("TABLE"), path));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+    }
+}
+
+void TestQuestionsTool::failedWriteLeavesNothingBehind()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    // Where the folder of level 2 should be, a file stands: its question cannot be written
+    // after those of levels 1 and 3 are.
+    fx.remove(QStringLiteral("questions/L2"));
+    fx.writeBytes(QStringLiteral("questions/L2"), "not a folder");
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    const QString table = writeTable(dir,
+        (kHeader
+            + QStringLiteral("1,,Первый?,а,б,в,г,а\r\n"
+                             "3,,Третий?,а,б,в,г,а\r\n"
+                             "2,,Второй?,а,б,в,г,а\r\n"))
+            .toUtf8());
+
+    const Run run = runTool({ QStringLiteral("import"), table, dataFolderOf(fx) });
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+        QStringLiteral("viktorina-questions: «%1» не записывается; ничего не записано\n")
+            .arg(QDir::toNativeSeparators(fx.path(QStringLiteral("questions/L2")))));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+void TestQuestionsTool::exampleTableOfTheGuideGoesIntoTheBundledBank()
+{
+    Fixture fx;
+    fx.copyBundledData();
+    const Run run = runTool({ QStringLiteral("import"),
+        QStringLiteral(VIKTORINA_SOURCE_DATA "/../docs/questions-example.csv"), dataFolderOf(fx) });
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.startsWith(QStringLiteral("Добавлено вопросов: 6 (L1: ")), qPrintable(run.out));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestQuestionsTool::programRefusesWhatItCannotRun_data()
+{
+    QTest::addColumn<Preparation>("preparation");
+    QTest::addColumn<QStringList>("arguments"); // DATA: the fixture's data folder, TABLE: a good table
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const Preparation none = [](const Fixture&) {};
+    const QString tool = QStringLiteral("viktorina-questions: ");
+    const QString import = QStringLiteral("import");
+    const QString exportCommand = QStringLiteral("export");
+
+    QTest::newRow("help") << none << QStringList { QStringLiteral("--help") } << 0 << kUsage << QString();
+    QTest::newRow("no command") << none << QStringList {} << 2 << QString() << kUsage;
+    QTest::newRow("unknown command") << none << QStringList { QStringLiteral("merge"), QStringLiteral("DATA") } << 2
+                                     << QString() << kUsage;
+    QTest::newRow("unknown option") << none << QStringList { exportCommand, QStringLiteral("--all") } << 2 << QString()
+                                    << kUsage;
+    QTest::newRow("dry run for an export")
+        << none << QStringList { exportCommand, QStringLiteral("--dry-run") } << 2 << QString() << kUsage;
+    QTest::newRow("export into two folders")
+        << none << QStringList { exportCommand, QStringLiteral("DATA"), QStringLiteral("DATA") } << 2 << QString()
+        << kUsage;
+    QTest::newRow("import without a table")
+        << none << QStringList { import, QStringLiteral("--dry-run") } << 2 << QString() << kUsage;
+    QTest::newRow("table missing") << none
+                                   << QStringList { import, QStringLiteral("DATA/нет.csv"), QStringLiteral("DATA") }
+                                   << 2 << QString()
+                                   << tool + QStringLiteral("таблица «DATA/нет.csv» не открывается\n");
+    QTest::newRow("data folder missing") << none << QStringList { exportCommand, QStringLiteral("DATA/нет") } << 2
+                                         << QString() << tool + QStringLiteral("папка данных «DATA/нет» не найдена\n");
+    QTest::newRow("a file for the data folder")
+        << none << QStringList { import, QStringLiteral("TABLE"), QStringLiteral("DATA/system/mx.bt") } << 2
+        << QString() << tool + QStringLiteral("«DATA/system/mx.bt» — не папка\n");
+    QTest::newRow("question limit missing")
+        << Preparation([](const Fixture& fx) { fx.remove(QStringLiteral("system/mx.bt")); })
+        << QStringList { import, QStringLiteral("TABLE"), QStringLiteral("DATA") } << 2 << QString()
+        << tool
+            + QStringLiteral("предел вопросов в system/mx.bt не читается; проверьте папку данных программой "
+                             "viktorina-check\n");
+    QTest::newRow("question limit below 2")
+        << Preparation([](const Fixture& fx) { writeQuestionLimit(fx, 1); })
+        << QStringList { import, QStringLiteral("--dry-run"), QStringLiteral("TABLE"), QStringLiteral("DATA") } << 2
+        << QString()
+        << tool + QStringLiteral("предел вопросов в system/mx.bt — 1, и игра не задаёт ни одного уровня\n");
+}
+
+void TestQuestionsTool::programRefusesWhatItCannotRun()
+{
+    QFETCH(Preparation, preparation);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    preparation(fx);
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, (kHeader + QStringLiteral("1,,Вопрос?,а,б,в,г,а\r\n")).toUtf8());
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    for (QString& argument : arguments)
+        argument.replace(QStringLiteral("DATA"), dataFolderOf(fx)).replace(QStringLiteral("TABLE"), table);
+
+    const Run run = runTool(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err.replace(QStringLiteral("DATA"), QDir::toNativeSeparators(dataFolderOf(fx))));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+void TestQuestionsTool::programWorksOnTheDataFolderBesideIt()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QString program = fx.root() + QStringLiteral("/viktorina-questions");
+    // The tests are built into tests/ of the build folder, the program into its root.
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-questions"), program));
+
+    QProcess exporting;
+    exporting.start(program, { QStringLiteral("export") });
+    QVERIFY(exporting.waitForFinished(60000));
+    QCOMPARE(exporting.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(exporting.readAllStandardOutput()),
+        kHeader
+            + QStringLiteral("1,1,Вопрос 1.1,Ответ 1.1.1,Ответ 1.1.2,Ответ 1.1.3,Ответ 1.1.4,Ответ 1.1.2\r\n"
+                             "1,2,Вопрос 1.2,Ответ 1.2.1,Ответ 1.2.2,Ответ 1.2.3,Ответ 1.2.4,Ответ 1.2.2\r\n"
+                             "1,4,Вопрос 1.4,Ответ 1.4.1,Ответ 1.4.2,Ответ 1.4.3,Ответ 1.4.4,Ответ 1.4.2\r\n"
+                             "2,1,Вопрос 2.1,Ответ 2.1.1,Ответ 2.1.2,Ответ 2.1.3,Ответ 2.1.4,Ответ 2.1.2\r\n"));
+    QCOMPARE(QString::fromUtf8(exporting.readAllStandardError()), QStringLiteral("Выгружено вопросов: 4\n"));
+    QCOMPARE(exporting.exitCode(), 0);
+
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, (kHeader + QStringLiteral("2,,Вопрос?,а,б,в,г,д\r\n")).toUtf8());
+    QProcess importing;
+    importing.start(program, { QStringLiteral("import"), table });
+    QVERIFY(importing.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(importing.readAllStandardError()),
+        table
+            + QStringLiteral(":2: error: правильный ответ «д» не совпадает ни с одним из четырёх ответов, а игра "
+                             "сравнивает их буква в букву: на этот вопрос нельзя будет ответить верно\n"
+                             "Ничего не записано (ошибок: 1)\n"));
+    QCOMPARE(importing.exitCode(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestQuestionsTool)
+#include "tst_questionstool.moc"
