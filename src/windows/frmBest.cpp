@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -49,21 +50,26 @@ void frmBest::Form_Load()
     });
     if (!captionsRead)
         return;
-    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")),
-                 [this] { readBestTable([this](const QString& entry) { List1->addItem(entry); }); });
+    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")), [this] {
+        readBestTable([this](const QString& entry) { List1->addItem(entry); }, &m_storedShown);
+    });
 }
 
 void frmBest::Command1_Click()
 {
-    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { writeBestTable(entries()); }))
+    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { saveBestTable(entries(), m_storedShown); }))
         Unload();
 }
 
 void frmBest::Command2_Click()
 {
     const int row = List1->currentRow();
-    if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected())
+    if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) {
         delete List1->takeItem(row);
+        // The list would move the selection to the next entry, and a second click would
+        // delete that one too; the player picks the next entry to delete.
+        List1->selectionModel()->clear();
+    }
 }
 
 QStringList frmBest::entries() const
