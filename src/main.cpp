@@ -4,6 +4,7 @@
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
+#include "platform/QtTranslation.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
+    installQtTranslation(app);
     QApplication::setWindowIcon(gameIcon());
 
     GameState state;

@@ -18,6 +18,8 @@
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmOptions.h"
+#include "platform/CommandButton.h"
+#include "platform/FrameBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -32,7 +34,7 @@ constexpr int kKeyF12 = 123;
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setFont(font);
@@ -44,6 +46,8 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, in
                   const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(caption, parent);
+    // Questions and captions come from data files: a "<b>" in one is text to show.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(alignment);
     placeTwips(*label, left, top, width, height);
@@ -53,7 +57,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, in
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                      const QFont& font)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new FrameBox(caption, parent);
     frame->setFont(font);
     placeTwips(*frame, left, top, width, height);
     return frame;

@@ -65,5 +65,4 @@ private:
     void callMessage(const QString& text, const QString& title);
 
     GameState& m_state;
-    bool m_callBoxOpen = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/CommandButton.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -27,9 +28,9 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     List1->setPalette(listColors);
     placeTwips(*List1, 120, 120, 5175, 3180);
 
-    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 3480, 1215, 495);
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 4080, 3480, 1215, 495);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
