@@ -4,6 +4,29 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+/// The one standard button text that Qt's Russian translation leaves in English: it
+/// keeps the Latin "OK", where a Russian box reads "ОК" in Cyrillic letters.
+class MissingButtonTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
+            return QStringLiteral("ОК");
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 bool installQtTranslation(QCoreApplication& app)
 {
     // Debian's qt6-translations-l10n puts the file into Qt's translations folder.
@@ -13,5 +36,6 @@ bool installQtTranslation(QCoreApplication& app)
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(new MissingButtonTexts(&app));
     return true;
 }
