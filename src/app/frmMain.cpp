@@ -6,8 +6,10 @@
 #include "Position.h"
 #include "TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/FrameBox.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
@@ -18,8 +20,6 @@
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmOptions.h"
-#include "platform/CommandButton.h"
-#include "platform/FrameBox.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,11 +3,11 @@
 #include "app/GameState.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -17,8 +17,7 @@ enum class MsgResult { OK, Yes, No };
 /// be empty) over the window that is active, and returns the button pressed. The text is
 /// shown as plain text. owner is the window whose box it is (see CloseOpenBoxes); the
 /// box stands over the active window whoever owns it.
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                 QWidget* owner = nullptr);
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* owner = nullptr);
 
 /// Shows the input box; returns the text entered, or the empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);

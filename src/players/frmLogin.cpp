@@ -6,11 +6,11 @@
 #include "app/TextTable.h"
 #include "frmPass.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,10 +5,10 @@
 #include "app/TextTable.h"
 #include "app/frmMain.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "BestTable.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>

@@ -4,10 +4,10 @@
 #include "app/TextTable.h"
 #include "frmHistory.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "app/DataPaths.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -7,11 +7,11 @@
 #include "app/frmMain.h"
 #include "frmDop.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
 #include "platform/Twips.h"
-#include "platform/CommandButton.h"
 
 #include <QApplication>
 #include <QComboBox>
