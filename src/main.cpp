@@ -5,6 +5,7 @@
 #include "app/MusicOption.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
+#include "platform/QtTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
+    installQtTranslation(app);
     QApplication::setWindowIcon(gameIcon());
 
     QCommandLineParser parser;

@@ -3,6 +3,8 @@
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 namespace {
 
 int colorField(const QString& line, int start)
@@ -14,9 +16,9 @@ int colorField(const QString& line, int start)
             throw FileError(QStringLiteral("Palette field is not a number: \"%1\"").arg(line));
         value = value * 10 + (c.unicode() - u'0');
     }
-    if (value > 255)
-        throw FileError(QStringLiteral("Palette field above 255: \"%1\"").arg(line));
-    return value;
+    // Three digits are a number even above 255; the colour takes 255 for it, as the
+    // colour function of the platform does, and the window goes on loading.
+    return std::min(value, 255);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 constexpr int kPaletteEntries = 43;
 
 /// Reads a palette file: two header lines, then one entry a line. An entry line is a
-/// lead character, red, green and blue as three decimal digits each (000..255), one
-/// more character, then anything. Each entry is handed to apply (entry 1 first) as soon
+/// lead character, red, green and blue as three decimal digits each (a field above 255
+/// counts as 255), one more character, then anything. Each entry is handed to apply (entry 1 first) as soon
 /// as it is read, so a file that fails part-way leaves the earlier entries applied.
 /// Throws one of the three file errors.
 void readPalette(const QString& path, const std::function<void(int entry, const QColor& color)>& apply);

@@ -6,8 +6,10 @@
 #include "Position.h"
 #include "TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/FrameBox.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
@@ -50,7 +52,7 @@ int keyDownCode(const QKeyEvent& key)
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     // A button the player has moved the focus to takes Enter itself.
     button->setAutoDefault(true);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -63,6 +65,8 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, in
                   const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(caption, parent);
+    // Questions and captions come from data files: a "<b>" in one is text to show.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(alignment);
     placeTwips(*label, left, top, width, height);
@@ -72,7 +76,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, in
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                      const QFont& font)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new FrameBox(caption, parent);
     frame->setFont(font);
     placeTwips(*frame, left, top, width, height);
     return frame;

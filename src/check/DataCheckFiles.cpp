@@ -40,6 +40,19 @@ void checkPalette(DataCheckReport& report)
                          QStringLiteral("неверная запись палитры «%1»: нужны любой символ, три числа по три цифры от "
                                         "000 до 255 (красный, зелёный, синий), ещё один символ и перевод строки; %2")
                              .arg(report.lineText(path, failure.line()), stops));
+        return;
+    }
+    // The game takes 255 for a larger field; an author who wrote one meant something else.
+    for (int line = 3; line < 3 + kPaletteEntries; ++line) {
+        const QString entry = report.lineText(path, line);
+        for (int start = 1; start <= 7; start += 3) {
+            if (entry.mid(start, 3).toInt() > 255) {
+                report.warning(path, line,
+                               QStringLiteral("в записи палитры «%1» число %2 больше 255: игра возьмёт 255")
+                                   .arg(entry, entry.mid(start, 3)));
+                break;
+            }
+        }
     }
 }
 
@@ -214,7 +227,9 @@ void checkSavedGame(DataCheckReport& report)
         report.error(path, failure.line(),
                      QStringLiteral("сохранённая игра повреждена (нужно 15 строк, номер вопроса в строке 10 и True или "
                                     "False в строках 11, 12, 13 и 15): загрузка её не восстановит"));
+        return;
     }
+    report.warnAboutUnreadText(path, 15, QStringLiteral("хода отсчёта"));
 }
 
 void checkHistory(DataCheckReport& report)

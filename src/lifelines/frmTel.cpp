@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -48,7 +49,7 @@ constexpr int kQtKeyNumeroSign = 0x2116;
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setAutoDefault(false);
     button->setFont(font);
     return button;
@@ -80,6 +81,7 @@ frmTel::frmTel(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
     setForeColor(*Label1, red);
@@ -99,6 +101,7 @@ frmTel::frmTel(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     placeTwips(*Line1, 2760 - kTwipsPerPixel, 480, 2 * kTwipsPerPixel, 3240 - 480);
 
     Label2 = new QLabel(QStringLiteral("Label2"), this);
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setFont(buttonFont);
     setForeColor(*Label2, red);
@@ -178,12 +181,12 @@ void frmTel::Command2_Click()
     const QString number = Text1->text();
     if (number.isEmpty()) {
         MsgBox(QStringLiteral("Номер телефона не введён!"), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Пусто..."));
+               QStringLiteral("Пусто..."), this);
         return;
     }
     if (number.size() < kShortestNumber) {
         MsgBox(QStringLiteral("Номер должен состоять минимум из 5 цифр!"), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("???"));
+               QStringLiteral("???"), this);
         return;
     }
     Timer2.start();
@@ -240,9 +243,7 @@ void frmTel::Timer3_Timer()
 
 void frmTel::callMessage(const QString& text, const QString& title)
 {
-    m_callBoxOpen = true;
-    MsgBox(text, MsgButtons::OK, MsgIcon::Information, title);
-    m_callBoxOpen = false;
+    MsgBox(text, MsgButtons::OK, MsgIcon::Information, title, this);
 }
 
 QPushButton* frmTel::buttonForKey(const QKeyEvent& event) const
@@ -330,8 +331,8 @@ void frmTel::Form_Unload()
     Timer1.stop();
     Timer2.stop();
     Timer3.stop();
-    // Only a box of the call goes with the window. A box the main window opened meanwhile
-    // (its own countdown running out) also sits on this window, and stays for the player.
-    if (m_callBoxOpen)
-        CloseOpenBoxes(*this);
+    // Every box of this window goes with it, wherever it stands. A box the main window
+    // opened meanwhile (its own countdown running out) may stand on this window or on
+    // one of its boxes; it is the main window's and stays for the player.
+    CloseOpenBoxes(*this);
 }

@@ -74,7 +74,6 @@ private:
     void callMessage(const QString& text, const QString& title);
 
     GameState& m_state;
-    bool m_callBoxOpen = false;
     QPushButton* m_heldButton = nullptr;
     int m_heldKey = 0;
 };

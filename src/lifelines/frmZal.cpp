@@ -38,6 +38,7 @@ frmZal::frmZal(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     const QColor blue(0, 0, 255);
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
     setForeColor(*Label1, red);
@@ -60,6 +61,7 @@ frmZal::frmZal(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     const QFont captionFont = gameFont(QStringLiteral("MS Sans Serif"), 18, true);
     for (int i = 0; i < 4; ++i) {
         Label2[i] = new QLabel(QStringLiteral("Label2"), this);
+        Label2[i]->setTextFormat(Qt::PlainText);
         Label2[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label2[i]->setFont(captionFont);
         setForeColor(*Label2[i], blue);

@@ -4,11 +4,23 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace {
+
+// A disabled button keeps its face and shows its caption in the system's grey, whatever
+// colours the palette file gave it, so a removed answer is seen to be removed.
+void greyDisabledCaption(QPalette& palette)
+{
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, systemGrayText());
+}
+
+} // namespace
+
 void setBackColor(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
     if (qobject_cast<QAbstractButton*>(&widget)) {
         palette.setColor(QPalette::Button, color);
+        greyDisabledCaption(palette);
     } else {
         palette.setColor(QPalette::Window, color);
         palette.setColor(QPalette::Base, color);
@@ -21,7 +33,9 @@ void setForeColor(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
     if (qobject_cast<QAbstractButton*>(&widget)) {
-        palette.setColor(QPalette::ButtonText, color);
+        palette.setColor(QPalette::Active, QPalette::ButtonText, color);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, color);
+        greyDisabledCaption(palette);
     } else {
         palette.setColor(QPalette::WindowText, color);
         palette.setColor(QPalette::Text, color);
@@ -51,9 +65,11 @@ QColor foreColor(const QWidget& widget)
                                                          : widget.palette().color(QPalette::WindowText);
 }
 
-// The standard colour scheme: black text, a black window frame, white highlighted text.
+// The standard colour scheme: black text, a black window frame, white highlighted text,
+// grey text of disabled controls.
 QColor systemButtonText() { return QColor(0, 0, 0); }
 QColor systemMenuText() { return QColor(0, 0, 0); }
 QColor systemWindowText() { return QColor(0, 0, 0); }
 QColor systemWindowFrame() { return QColor(0, 0, 0); }
 QColor systemHighlightText() { return QColor(255, 255, 255); }
+QColor systemGrayText() { return QColor(128, 128, 128); }

@@ -9,7 +9,8 @@ class QWidget;
 /// The colour behind a control's text (a window, frame, label or button face).
 void setBackColor(QWidget& widget, const QColor& color);
 
-/// The colour of a control's text or caption.
+/// The colour of a control's text or caption. A button shows it while enabled; a
+/// disabled button shows its caption in systemGrayText() on the same face.
 void setForeColor(QWidget& widget, const QColor& color);
 
 /// The mask colour of a graphical button: the colour that counts as transparent in a
@@ -26,3 +27,5 @@ QColor systemMenuText();
 QColor systemWindowText();
 QColor systemWindowFrame();
 QColor systemHighlightText();
+/// The grey of a disabled control's text.
+QColor systemGrayText();

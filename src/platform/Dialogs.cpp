@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -11,6 +13,18 @@ namespace {
 seams::MsgBoxHook g_msgBoxHook;
 seams::InputBoxHook g_inputBoxHook;
 seams::ShowModalHook g_showModalHook;
+
+/// A message box on screen and the window it was shown for.
+struct OpenBox
+{
+    QPointer<QWidget> owner;
+    QPointer<QMessageBox> box;
+};
+
+// The message boxes open now, the innermost last. A box stands on the active window,
+// which may belong to another window than its owner: the main window's time-out box can
+// stand on the phone window, and a box of the call on the time-out box.
+QList<OpenBox> g_openBoxes;
 
 QWidget* activeParent()
 {
@@ -33,7 +47,7 @@ QMessageBox::Icon toQt(MsgIcon icon)
 
 } // namespace
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* owner)
 {
     if (g_msgBoxHook)
         return g_msgBoxHook(text, buttons, icon, title);
@@ -43,7 +57,10 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     box.setTextFormat(Qt::PlainText);
     // An empty title is shown empty, not as the program's name.
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+    if (owner)
+        g_openBoxes.append({owner, &box});
     const int answer = box.exec();
+    g_openBoxes.removeIf([&box](const OpenBox& open) { return open.box == &box; });
     if (buttons == MsgButtons::YesNo)
         return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
     return MsgResult::OK;
@@ -57,6 +74,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     QInputDialog dialog(activeParent());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    // The prompt holds the score and the default the player's name: both plain text.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -74,10 +94,10 @@ void ShowModal(QDialog& dialog)
 
 void CloseOpenBoxes(QWidget& owner)
 {
-    const auto boxes = owner.findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    for (QDialog* box : boxes) {
-        if (qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))
-            box->reject();
+    const QList<OpenBox> open = g_openBoxes;
+    for (const OpenBox& entry : open) {
+        if (entry.owner == &owner && entry.box)
+            entry.box->reject();
     }
 }
 

@@ -14,8 +14,10 @@ enum class MsgButtons { OK, YesNo };
 enum class MsgResult { OK, Yes, No };
 
 /// Shows a modal message box with exactly this text, buttons, icon and title (which may
-/// be empty) over the window that is active, and returns the button pressed.
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);
+/// be empty) over the window that is active, and returns the button pressed. The text is
+/// shown as plain text. owner is the window whose box it is (see CloseOpenBoxes); the
+/// box stands over the active window whoever owns it.
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* owner = nullptr);
 
 /// Shows the input box; returns the text entered, or the empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);
@@ -23,9 +25,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 /// Shows a window modally and returns when it is closed.
 void ShowModal(QDialog& dialog);
 
-/// Closes the message boxes and input boxes open over a window, as if the player had
-/// pressed their close button. A window whose work ends while such a box is open (the
-/// phone call running out of time) calls this when it closes.
+/// Closes every message box still open that was shown for owner, as if the player had
+/// pressed its close button, in whatever order the boxes opened and whichever window
+/// they stand on; boxes of other windows stay. A window whose work ends while its box is
+/// open (the phone call running out of time) calls this when it closes.
 void CloseOpenBoxes(QWidget& owner);
 
 namespace seams {

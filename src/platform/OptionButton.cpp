@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : CommandButton(caption, parent)
 {
     setCheckable(true);
     setAutoExclusive(true);
@@ -11,7 +11,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QPushButto
 
 void OptionButton::paintEvent(QPaintEvent* event)
 {
-    QPushButton::paintEvent(event);
+    CommandButton::paintEvent(event);
     if (!isChecked())
         return;
     QPainter painter(this);

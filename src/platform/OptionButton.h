@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPushButton>
+#include "CommandButton.h"
 
 /// A graphical option button: it looks like a push button and stays pressed while it is
 /// the selected one of its group. The option buttons of one parent form one group.
-class OptionButton : public QPushButton
+class OptionButton : public CommandButton
 {
     Q_OBJECT
 public:

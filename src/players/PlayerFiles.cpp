@@ -44,7 +44,9 @@ bool isStorablePlayerName(const QString& name)
 
 bool isSafePlayerFileName(const QString& name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    // "." and ".." make the ordinary files "..bt" and "...bt" beside the others; only a
+    // separator could lead the path out of the folder.
+    if (name.isEmpty())
         return false;
     // A colon also stands for a drive ("C:") or a stream ("name:stream") on Windows.
     return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');

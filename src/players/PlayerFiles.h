@@ -23,8 +23,9 @@ bool isReservedPlayer(const QString& name);
 /// and there is no line break in it.
 bool isStorablePlayerName(const QString& name);
 
-/// Whether the name can become a file name inside data/users/: not empty, not "." or
-/// "..", and without a slash, backslash or colon that could lead the path elsewhere.
+/// Whether the name can become a file name inside data/users/: not empty, and without a
+/// slash, backslash or colon that could lead the path elsewhere ("." and ".." are fine:
+/// the player file adds ".bt").
 bool isSafePlayerFileName(const QString& name);
 
 /// Reads the player list, handing each name to add as soon as it is read, so a list

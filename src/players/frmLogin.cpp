@@ -6,6 +6,7 @@
 #include "app/TextTable.h"
 #include "frmPass.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
 #include "platform/Fonts.h"
@@ -25,6 +26,7 @@ frmLogin::frmLogin(GameState& state, frmMain& main, QWidget* parent)
     setBackColor(*this, systemWindowText());
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setForeColor(*Label1, QColor(255, 0, 0));
@@ -44,11 +46,11 @@ frmLogin::frmLogin(GameState& state, frmMain& main, QWidget* parent)
     Combo1->setPalette(comboColors);
     placeTwips(*Combo1, 120, 480, 4455, 390);
 
-    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 1080, 1215, 495);
-    Command3 = new QPushButton(QStringLiteral("Command3"), this);
+    Command3 = new CommandButton(QStringLiteral("Command3"), this);
     placeTwips(*Command3, 1680, 1080, 1335, 495);
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 3360, 1080, 1215, 495);
     Command1->setDefault(true);
 

@@ -5,6 +5,7 @@
 #include "app/TextTable.h"
 #include "app/frmMain.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -41,6 +42,7 @@ frmPass::frmPass(GameState& state, frmMain& main, QWidget* parent)
     setBackColor(*this, systemMenuText());
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
     setForeColor(*Label1, QColor(255, 0, 0));
@@ -58,7 +60,7 @@ frmPass::frmPass(GameState& state, frmMain& main, QWidget* parent)
     setForeColor(*Text1, QColor(255, 255, 0));
     placeTwips(*Text1, 120, 480, 5295, 390);
 
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 4080, 1080, 1215, 495);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmPass::Command1_Click);

@@ -1,7 +1,11 @@
 #include "BestTable.h"
 
 #include "app/DataPaths.h"
+#include "platform/FileErrors.h"
 #include "platform/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -10,12 +14,37 @@ QString bestPath()
     return dataPath(QStringLiteral("top/best.bt"));
 }
 
+/// Keeps the bytes of a table whose entries cannot be counted in best.bt.bak, so that
+/// replacing it loses nothing a player could still recover by hand.
+void backUpBestTable()
+{
+    const QString path = bestPath();
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+        throwOpenError(path);
+    const QByteArray bytes = stored.readAll();
+    if (stored.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read: %1").arg(path));
+    stored.close();
+
+    const QString backup = path + QStringLiteral(".bak");
+    QSaveFile file(backup);
+    if (!file.open(QIODevice::WriteOnly))
+        throwOpenError(backup);
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw FileError(QStringLiteral("Cannot write: %1").arg(backup));
+}
+
 } // namespace
 
-void readBestTable(const std::function<void(const QString&)>& add)
+void readBestTable(const std::function<void(const QString&)>& add, bool* countRead)
 {
+    if (countRead)
+        *countRead = false;
     TextFileReader reader(bestPath());
     const int16_t count = reader.readInt16();
+    if (countRead)
+        *countRead = true;
     // A 16-bit counter would wrap after 32767 entries and read on to the end of the file.
     for (int k = 1; k <= count; ++k)
         add(reader.readLine());
@@ -32,4 +61,29 @@ QString bestTableText(const QStringList& entries)
 void writeBestTable(const QStringList& entries)
 {
     writeTextFile(bestPath(), bestTableText(entries), WriteMode::ReplaceExisting);
+}
+
+void saveBestTable(const QStringList& entries, bool storedShown)
+{
+    if (storedShown) {
+        writeBestTable(entries);
+        return;
+    }
+    // The window never read the table (its captions failed first, or the count did not
+    // read), so the list holds only what was added since: the stored entries go first.
+    QStringList stored;
+    bool countRead = false;
+    try {
+        readBestTable([&stored](const QString& entry) { stored << entry; }, &countRead);
+    } catch (const FileNotFoundError&) {
+        throw;
+    } catch (const FolderNotFoundError&) {
+        throw;
+    } catch (const FileError&) {
+        // A table shorter than its count keeps the entries before the gap; one whose
+        // count cannot be read is kept whole beside the new one.
+        if (!countRead)
+            backUpBestTable();
+    }
+    writeBestTable(stored + entries);
 }

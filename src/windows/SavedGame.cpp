@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kSavedGameLines = 15;
-
 QString flagText(bool flag)
 {
     return flag ? QStringLiteral("True") : QStringLiteral("False");
@@ -83,7 +81,7 @@ SavedGame readSavedGame(const QString& path)
     game.pollAvailable = readFlag(reader);
     game.countdown = reader.readLine();
     game.countdownRunning = readFlag(reader);
-    if (!reader.atEnd())
-        throw FileError(QStringLiteral("More than %1 lines in %2").arg(kSavedGameLines).arg(path), kSavedGameLines + 1);
+    // Lines after the fifteenth are not the game's and are left unread, like the rest
+    // of a file behind the lines a reader needs.
     return game;
 }

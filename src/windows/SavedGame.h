@@ -42,8 +42,8 @@ bool fitsSavedGame(const SavedGame& game);
 /// failed write leaves the old file whole. Throws one of the three file errors.
 void writeSavedGame(const QString& path, const SavedGame& game);
 
-/// Reads and checks a whole save file: exactly fifteen lines (a line break after the
-/// last is allowed), line 10 a 16-bit number, lines 11, 12, 13 and 15 the exact word
-/// True or False. Throws one of the three file errors; FileError for a file that is
-/// empty, short, longer or damaged.
+/// Reads and checks the fifteen lines of a save file before any is used: line 10 a
+/// 16-bit number, lines 11, 12, 13 and 15 the exact word True or False; whatever follows
+/// line 15 is ignored. Throws one of the three file errors; FileError for a file that is
+/// empty, short or damaged.
 SavedGame readSavedGame(const QString& path);

@@ -3,9 +3,11 @@
 #include "BestTable.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -26,9 +28,9 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     List1->setPalette(listColors);
     placeTwips(*List1, 120, 120, 5175, 3180);
 
-    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 3480, 1215, 495);
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 4080, 3480, 1215, 495);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
@@ -49,21 +51,26 @@ void frmBest::Form_Load()
     });
     if (!captionsRead)
         return;
-    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")),
-                 [this] { readBestTable([this](const QString& entry) { List1->addItem(entry); }); });
+    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")), [this] {
+        readBestTable([this](const QString& entry) { List1->addItem(entry); }, &m_storedShown);
+    });
 }
 
 void frmBest::Command1_Click()
 {
-    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { writeBestTable(entries()); }))
+    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { saveBestTable(entries(), m_storedShown); }))
         Unload();
 }
 
 void frmBest::Command2_Click()
 {
     const int row = List1->currentRow();
-    if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected())
+    if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) {
         delete List1->takeItem(row);
+        // The list would move the selection to the next entry, and a second click would
+        // delete that one too; the player picks the next entry to delete.
+        List1->selectionModel()->clear();
+    }
 }
 
 QStringList frmBest::entries() const

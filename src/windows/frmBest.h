@@ -25,4 +25,9 @@ public:
 
     /// The entries of the list, top first.
     QStringList entries() const;
+
+private:
+    /// Whether the list was filled from best.bt; a save that follows a load that never
+    /// read it keeps the stored entries.
+    bool m_storedShown = false;
 };

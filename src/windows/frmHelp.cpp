@@ -4,6 +4,7 @@
 #include "app/TextTable.h"
 #include "frmHistory.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -34,6 +35,7 @@ frmHelp::frmHelp(QWidget* parent)
     Image1->move(Picture1->contentsRect().topLeft());
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setForeColor(*Label1, QColor(255, 128, 0));
@@ -47,9 +49,9 @@ frmHelp::frmHelp(QWidget* parent)
     setForeColor(*Label2, QColor(128, 255, 255));
     placeTwips(*Label2, 120, 960, 1815, 255);
 
-    Command2 = new QPushButton(QStringLiteral("Command2"), this);
+    Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 2040, 720, 1215, 495);
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 3360, 720, 1215, 495);
     for (QPushButton* button : { Command1, Command2 })
         button->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include "app/DataPaths.h"
 #include "app/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -28,7 +29,7 @@ frmHistory::frmHistory(QWidget* parent)
     rtb->setPalette(page);
     placeTwips(*rtb, 120, 120, 7575, 3015);
 
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), this);
     Command1->setAutoDefault(false);
     placeTwips(*Command1, 6480, 3240, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, &frmHistory::Command1_Click);

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "frmDop.h"
 #include "platform/Colors.h"
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
@@ -22,6 +23,7 @@ namespace {
 QLabel* makeCaption(QWidget* parent, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
     setForeColor(*label, QColor(255, 0, 0));
     return label;
 }
@@ -40,7 +42,7 @@ QComboBox* makeList(QWidget* parent)
 
 QPushButton* makeButton(QWidget* parent, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setAutoDefault(false);
     return button;
 }

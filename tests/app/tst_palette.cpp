@@ -23,6 +23,8 @@ private slots:
     void failureTellsTheLineOfTheEntry_data();
     void failureTellsTheLineOfTheEntry();
     void eachEntryReachesItsTarget();
+    void fieldAboveTwoFiftyFiveAppliesAndLoadingGoesOn_data();
+    void fieldAboveTwoFiftyFiveAppliesAndLoadingGoesOn();
 };
 
 void TestPalette::entryLineIsReadByPosition_data()
@@ -37,7 +39,12 @@ void TestPalette::entryLineIsReadByPosition_data()
     QTest::newRow("eleven characters at the end of the file") << "#010020030 " << false << false << QColor();
     QTest::newRow("twelve characters at the end of the file") << "#010020030 x" << false << true << QColor(10, 20, 30);
     QTest::newRow("separator missing") << "#010020030" << true << false << QColor();
-    QTest::newRow("field above 255") << "#256000000 " << true << false << QColor();
+    QTest::newRow("red 255") << "#255128064 " << true << true << QColor(255, 128, 64);
+    QTest::newRow("red 256 counts as 255") << "#256128064 " << true << true << QColor(255, 128, 64);
+    QTest::newRow("green 300 counts as 255") << "#001300003 " << true << true << QColor(1, 255, 3);
+    QTest::newRow("blue 999 counts as 255") << "#001002999 " << true << true << QColor(1, 2, 255);
+    QTest::newRow("every field above 255") << "#999300256 " << true << true << QColor(255, 255, 255);
+    QTest::newRow("letters in a field") << "#abc000000 " << true << false << QColor();
     QTest::newRow("letter in a field") << "#0a0000000 " << true << false << QColor();
     QTest::newRow("blank in a field") << "# 10000000 " << true << false << QColor();
     QTest::newRow("empty line") << "" << true << false << QColor();
@@ -140,6 +147,54 @@ void TestPalette::eachEntryReachesItsTarget()
     QCOMPARE(foreColor(*main.Label4), QColor(255, 255, 255));
     QCOMPARE(foreColor(*main.Label5), QColor(255, 128, 0));
     QCOMPARE(foreColor(*main.Label6), QColor(0, 255, 0));
+}
+
+void TestPalette::fieldAboveTwoFiftyFiveAppliesAndLoadingGoesOn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("green"); // the green of the window's back colour; -1: the line stops the loading
+    QTest::newRow("255") << "255" << 255;
+    QTest::newRow("256") << "256" << 255;
+    QTest::newRow("300") << "300" << 255;
+    QTest::newRow("999") << "999" << 255;
+    QTest::newRow("abc") << "abc" << -1;
+}
+
+void TestPalette::fieldAboveTwoFiftyFiveAppliesAndLoadingGoesOn()
+{
+    QFETCH(QString, field);
+    QFETCH(int, green);
+    Fixture fx;
+    writeGameData(fx, 1, 16);
+    QStringList lines{QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("#010") + field + QStringLiteral("030 фон")};
+    for (int k = 2; k <= kPaletteEntries; ++k)
+        lines << paletteLine(k, 2 * k, 3 * k);
+    fx.writeLines(QStringLiteral("system/palette/colors.bt"), lines);
+
+    ScriptedDialogs dialogs;
+    dialogs.onModal = [](QDialog& login) { login.close(); };
+    FixedRandom random({0.0f});
+    GameState state;
+    frmMain main(state);
+    const QColor designBack = backColor(main);
+    main.Form_Load();
+
+    QVERIFY(dialogs.messages.isEmpty());
+    if (green < 0) {
+        // A field that is not a number ends the load sequence: no login, no question, no music.
+        QCOMPARE(backColor(main), designBack);
+        QVERIFY(dialogs.modalWindows.isEmpty());
+        QCOMPARE(main.Label1->text(), mainTableTexts()[4]);
+        QVERIFY(main.mmc.commandLog().isEmpty());
+        return;
+    }
+    QCOMPARE(backColor(main), QColor(10, green, 30));
+    QCOMPARE(backColor(*main.Option4), QColor(35, 70, 105));
+    QCOMPARE(maskColor(*main.Option4), QColor(43, 86, 129));
+    QCOMPARE(dialogs.modalWindows, QStringList{QStringLiteral("frmLogin")});
+    QCOMPARE(state.QuestNumb, 1);
+    QCOMPARE(main.Label1->text(), QStringLiteral("Вопрос 1.1"));
+    QCOMPARE(main.mmc.commandLog(), (QStringList{QStringLiteral("Open"), QStringLiteral("Play")}));
 }
 
 VIKTORINA_TEST_MAIN(TestPalette)

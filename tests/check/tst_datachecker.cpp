@@ -419,7 +419,16 @@ void TestDataChecker::eachFaultGetsItsLine_data()
                 lines << (entry == 5 ? QStringLiteral("#256000000 рамка") : paletteLine(entry, entry, entry));
             fx.writeLines(QStringLiteral("system/palette/colors.bt"), lines);
         },
-        QStringLiteral("system/palette/colors.bt:7: error: неверная запись палитры «#256000000 рамка»: нужны любой "
+        QStringLiteral("system/palette/colors.bt:7: warning: в записи палитры «#256000000 рамка» число 256 больше 255: "
+                       "игра возьмёт 255"));
+    row("palette field with a letter",
+        [](const Fixture& fx) {
+            QStringList lines{kHeader, kHeader};
+            for (int entry = 1; entry <= 43; ++entry)
+                lines << (entry == 5 ? QStringLiteral("#2x6000000 рамка") : paletteLine(entry, entry, entry));
+            fx.writeLines(QStringLiteral("system/palette/colors.bt"), lines);
+        },
+        QStringLiteral("system/palette/colors.bt:7: error: неверная запись палитры «#2x6000000 рамка»: нужны любой "
                        "символ, три числа по три цифры от 000 до 255 (красный, зелёный, синий), ещё один символ и "
                        "перевод строки; на этом главное окно прекращает загрузку: окно входа не откроется и игра не "
                        "начнётся"));
@@ -535,7 +544,8 @@ void TestDataChecker::eachFaultGetsItsLine_data()
             fx.writeText(QStringLiteral("save/save.bt"),
                          (savedGame() << QStringLiteral("лишняя")).join(QStringLiteral("\r\n")));
         },
-        QStringLiteral("save/save.bt:16: error: ") + savedGameDamaged());
+        QStringLiteral("save/save.bt:16: warning: игра не читает строки после строки 15 (хода отсчёта), а здесь "
+                       "есть текст"));
     row("password settings missing", [](const Fixture& fx) { fx.remove(QStringLiteral("system/pass/passwords.bt")); },
         QStringLiteral("system/pass/passwords.bt: error: файл не найден"));
     row("password settings with a line that is no hash",

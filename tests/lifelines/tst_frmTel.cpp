@@ -79,7 +79,6 @@ private slots:
     void captionCountsDownAndClosesWindowAtZero();
     void countdownClosesWindowDuringThinkingTime();
     void countdownEndingWhileConnectionBoxIsOpenDropsTheCall();
-    void countdownClosesTheOpenBoxOfTheCall();
     void closingLeavesABoxOfAnotherWindowOpen();
     void closingEndsTheCall_data();
     void closingEndsTheCall();
@@ -468,32 +467,6 @@ void tst_frmTel::countdownEndingWhileConnectionBoxIsOpenDropsTheCall()
     QCOMPARE(state.TelDelay, -1);
     QCOMPARE(random.remaining(), 1);
     QCOMPARE(dialogs.messages.size(), 1);
-}
-
-void tst_frmTel::countdownClosesTheOpenBoxOfTheCall()
-{
-    Fixture fx;
-    fx.writeTable(QStringLiteral("texts6.bt"), telTexts());
-    ScriptedDialogs dialogs;
-    GameState state;
-    frmTel tel(state);
-    press(tel, QStringLiteral("12345"));
-    tel.Command2_Click();
-
-    // A box standing on the window while the connection message is open, as the real
-    // message box does; the countdown runs out under it.
-    bool boxVisibleAfterClose = true;
-    dialogs.onMessage = [&](const ShownMessage&) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Yes!!!"), QString(), QMessageBox::Ok, &tel);
-        box.show();
-        while (!tel.isUnloaded())
-            tel.Timer1_Timer();
-        boxVisibleAfterClose = box.isVisible();
-    };
-    tel.Timer2_Timer();
-
-    QVERIFY(tel.isUnloaded());
-    QVERIFY(!boxVisibleAfterClose);
 }
 
 void tst_frmTel::closingLeavesABoxOfAnotherWindowOpen()

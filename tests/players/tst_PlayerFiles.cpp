@@ -3,6 +3,7 @@
 #include "players/PlayerFiles.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace logindata;
@@ -19,6 +20,8 @@ private slots:
     void listWithALineBreakInANameIsNotWritten();
     void unsafeNamesNeverBecomePaths_data();
     void unsafeNamesNeverBecomePaths();
+    void dotNamesMakeOrdinaryPlayerFiles_data();
+    void dotNamesMakeOrdinaryPlayerFiles();
     void validatorAcceptsOnlyWhatTheFilesCanHold_data();
     void validatorAcceptsOnlyWhatTheFilesCanHold();
 };
@@ -85,8 +88,6 @@ void tst_PlayerFiles::unsafeNamesNeverBecomePaths_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
-    QTest::newRow("dot") << QStringLiteral(".");
-    QTest::newRow("two dots") << QStringLiteral("..");
     QTest::newRow("backslash") << QStringLiteral("..\\x");
     QTest::newRow("slash") << QStringLiteral("../x");
     QTest::newRow("absolute") << QStringLiteral("/tmp/x");
@@ -109,6 +110,27 @@ void tst_PlayerFiles::unsafeNamesNeverBecomePaths()
     } catch (const FileError&) {
     }
     QCOMPARE(treeSnapshot(fixture), before);
+}
+
+void tst_PlayerFiles::dotNamesMakeOrdinaryPlayerFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("users/..bt");
+    QTest::newRow("two dots") << QStringLiteral("..") << QStringLiteral("users/...bt");
+}
+
+void tst_PlayerFiles::dotNamesMakeOrdinaryPlayerFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    Fixture fixture;
+    fixture.makeFolder(QStringLiteral("users/config"));
+    QVERIFY(isSafePlayerFileName(name));
+    writePlayerFile(name, 4);
+    QCOMPARE(fixture.bytes(file), QByteArray(name.toLatin1() + "\r\n4\r\n"));
+    QStringList inUsers = QDir(fixture.path(QStringLiteral("users"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(inUsers, QStringList{file.mid(6)});
 }
 
 void tst_PlayerFiles::validatorAcceptsOnlyWhatTheFilesCanHold_data()

@@ -86,6 +86,8 @@ private slots:
     void loginStepFailuresLeaveEarlierFilesWritten();
     void namesLeadingOutOfTheUsersFolderWriteNoFile_data();
     void namesLeadingOutOfTheUsersFolderWriteNoFile();
+    void dotNamesLogInWithOrdinaryPlayerFiles_data();
+    void dotNamesLogInWithOrdinaryPlayerFiles();
 
     void closeBoxBeforeLoginMakesThePlayerHuman();
 };
@@ -540,8 +542,34 @@ void tst_frmLogin::namesLeadingOutOfTheUsersFolderWriteNoFile_data()
     QTest::newRow("slash into a folder") << QStringLiteral("config/users");
     QTest::newRow("drive colon") << QStringLiteral("C:evil");
     QTest::newRow("colon inside") << QStringLiteral("Вася:поток");
-    QTest::newRow("dot") << QStringLiteral(".");
-    QTest::newRow("two dots") << QStringLiteral("..");
+}
+
+void tst_frmLogin::dotNamesLogInWithOrdinaryPlayerFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("users/..bt");
+    QTest::newRow("two dots") << QStringLiteral("..") << QStringLiteral("users/...bt");
+}
+
+void tst_frmLogin::dotNamesLogInWithOrdinaryPlayerFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    LoginRun run;
+    writeLoginTexts(run.fixture);
+    writePlayers(run.fixture, { QStringLiteral("Петя") }, QStringLiteral("0"));
+    frmLogin& login = run.open();
+
+    login.Combo1->lineEdit()->selectAll();
+    typeText(login.Combo1->lineEdit(), name);
+    login.Command1->click();
+
+    QCOMPARE(run.dialogs.messages.size(), 0);
+    QVERIFY(login.isUnloaded());
+    QCOMPARE(run.state.PlayerName, name);
+    QCOMPARE(run.fixture.bytes(file), playerFile(name, -1));
+    QCOMPARE(run.fixture.bytes(QStringLiteral("users/config/config.bt")), QByteArray("-1"));
 }
 
 void tst_frmLogin::namesLeadingOutOfTheUsersFolderWriteNoFile()

@@ -51,10 +51,19 @@ private slots:
         QCOMPARE(readSavedGame(savedGamePath()), sampleGame());
     }
 
-    void lineBreakAfterLastLineIsAccepted()
+    void whatFollowsTheFifteenthLineIsIgnored_data()
     {
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("a line break after the last") << QStringLiteral("\r\n");
+        QTest::newRow("a sixteenth line") << QStringLiteral("\r\nTrue");
+        QTest::newRow("several lines, one of them empty") << QStringLiteral("\r\nещё\r\n\r\n40000\r\n");
+    }
+
+    void whatFollowsTheFifteenthLineIsIgnored()
+    {
+        QFETCH(QString, tail);
         Fixture fx;
-        fx.writeText(QStringLiteral("save/save.bt"), kSampleText + QStringLiteral("\r\n"));
+        fx.writeText(QStringLiteral("save/save.bt"), kSampleText + tail);
         QCOMPARE(readSavedGame(savedGamePath()), sampleGame());
     }
 

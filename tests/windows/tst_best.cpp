@@ -4,6 +4,7 @@
 #include "windows/BestTable.h"
 #include "windows/frmBest.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -19,6 +20,9 @@ private slots:
     void missingCaptionTableSkipsTheEntries();
     void deleteRemovesOnlyTheSelectedEntry();
     void closeBoxDiscardsAnAppendedEntry();
+    void saveKeepsEveryStoredEntry_data();
+    void saveKeepsEveryStoredEntry();
+    void deletingTwiceInARowDeletesOneEntry();
 };
 
 namespace {
@@ -177,6 +181,98 @@ void TestBest::closeBoxDiscardsAnAppendedEntry()
     best.close();
     QVERIFY(best.isUnloaded());
     QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("1\r\nа\r\n"));
+}
+
+void TestBest::saveKeepsEveryStoredEntry_data()
+{
+    QTest::addColumn<QString>("captions"); // "whole", "missing" or "short"
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("deleteFirst"); // the player deletes the first entry shown
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<bool>("backedUp");
+
+    const QByteArray two = cp1251(QStringLiteral("2\r\n__3___Оля___01.01.2004___10:00:00\r\n__5___Петя___02.01.2004___11:00:00\r\n"));
+    const QByteArray uncountable = cp1251(QStringLiteral("два\r\n__3___Оля___01.01.2004___10:00:00\r\nхвост\r\n"));
+    QTest::newRow("table read: the list replaces it")
+        << "whole" << two << true
+        << cp1251(QStringLiteral("2\r\n__5___Петя___02.01.2004___11:00:00\r\n__9___Новый___1___2\r\n")) << false;
+    QTest::newRow("caption table missing: stored entries first")
+        << "missing" << two << false
+        << cp1251(QStringLiteral("3\r\n__3___Оля___01.01.2004___10:00:00\r\n__5___Петя___02.01.2004___11:00:00\r\n"
+                                 "__9___Новый___1___2\r\n"))
+        << false;
+    QTest::newRow("caption table short: stored entries first")
+        << "short" << cp1251(QStringLiteral("3\r\nа\r\nб\r\n")) << false
+        << cp1251(QStringLiteral("3\r\nа\r\nб\r\n__9___Новый___1___2\r\n")) << false;
+    QTest::newRow("count unreadable: the old file kept as best.bt.bak")
+        << "whole" << uncountable << false << cp1251(QStringLiteral("1\r\n__9___Новый___1___2\r\n")) << true;
+    QTest::newRow("caption table missing and count unreadable")
+        << "missing" << uncountable << false << cp1251(QStringLiteral("1\r\n__9___Новый___1___2\r\n")) << true;
+}
+
+void TestBest::saveKeepsEveryStoredEntry()
+{
+    QFETCH(QString, captions);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, deleteFirst);
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, backedUp);
+
+    Fixture fx;
+    if (captions == QLatin1String("whole"))
+        writeCaptions(fx);
+    else if (captions == QLatin1String("short"))
+        fx.writeLines(QStringLiteral("system/main/texts3.bt"),
+                      {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("Рекорды"), QStringLiteral("Сохранить")});
+    else
+        fx.makeFolder(QStringLiteral("system/main"));
+    fx.writeBytes(QStringLiteral("top/best.bt"), stored);
+    ScriptedDialogs dialogs;
+
+    // As at the end of a game: the new entry goes to the bottom of whatever was read.
+    frmBest best;
+    best.List1->addItem(QStringLiteral("__9___Новый___1___2"));
+    if (deleteFirst) {
+        best.List1->setCurrentRow(0);
+        best.Command2_Click();
+    }
+    best.Command1_Click();
+
+    QVERIFY(best.isUnloaded());
+    QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")), saved);
+    QCOMPARE(fx.exists(QStringLiteral("top/best.bt.bak")), backedUp);
+    if (backedUp)
+        QCOMPARE(fx.bytes(QStringLiteral("top/best.bt.bak")), stored);
+    const QStringList inTop = QDir(fx.path(QStringLiteral("top"))).entryList(QDir::Files);
+    QCOMPARE(inTop, backedUp ? QStringList({QStringLiteral("best.bt"), QStringLiteral("best.bt.bak")})
+                             : QStringList{QStringLiteral("best.bt")});
+}
+
+void TestBest::deletingTwiceInARowDeletesOneEntry()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("4\r\nа\r\nб\r\nв\r\nг\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&best));
+
+    // The player clicks the second entry, then the delete button twice.
+    QListWidget& list = *best.List1;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    QCOMPARE(list.selectedItems().size(), 1);
+    QTest::mouseClick(best.Command2, Qt::LeftButton);
+    QCOMPARE(best.entries(), (QStringList{QStringLiteral("а"), QStringLiteral("в"), QStringLiteral("г")}));
+    QVERIFY(list.selectedItems().isEmpty());
+    QTest::mouseClick(best.Command2, Qt::LeftButton);
+    QCOMPARE(best.entries(), (QStringList{QStringLiteral("а"), QStringLiteral("в"), QStringLiteral("г")}));
+
+    // Picking the next one deletes it.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
+    QTest::mouseClick(best.Command2, Qt::LeftButton);
+    QCOMPARE(best.entries(), (QStringList{QStringLiteral("а"), QStringLiteral("в")}));
+    QVERIFY(list.selectedItems().isEmpty());
 }
 
 VIKTORINA_TEST_MAIN(TestBest)

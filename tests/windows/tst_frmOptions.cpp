@@ -306,13 +306,19 @@ private slots:
     void savingAndLoadingRestoresTheSavedGame_data()
     {
         QTest::addColumn<bool>("running");
-        QTest::newRow("countdown running") << true;
-        QTest::newRow("countdown stopped") << false;
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("countdown running") << true << QString();
+        QTest::newRow("countdown stopped") << false << QString();
+        // Whatever follows the fifteenth line is not read.
+        QTest::newRow("lines after the fifteenth")
+            << true << QStringLiteral("\r\nTrue\r\nдальше\r\nещё строка\r\n");
+        QTest::newRow("a sixteenth line that is no flag") << false << QStringLiteral("\r\nкак угодно");
     }
 
     void savingAndLoadingRestoresTheSavedGame()
     {
         QFETCH(bool, running);
+        QFETCH(QString, tail);
         OptionsFixture f;
         f.fx.writeText(kSaveFile, QString());
         frmMain main(f.state);
@@ -326,6 +332,8 @@ private slots:
         main.Command1->setEnabled(false);
         frmOptions options(f.state, main);
         options.Command2->click();
+        if (!tail.isEmpty())
+            f.fx.writeBytes(kSaveFile, f.fx.bytes(kSaveFile) + cp1251(tail));
 
         // Playing on changed everything, the countdown's state included.
         ShownGame later = kGameB;
@@ -445,7 +453,6 @@ private slots:
         QTest::newRow("14 lines") << good.mid(0, 14).join(QStringLiteral("\r\n"));
         QTest::newRow("14 lines and a line break")
             << good.mid(0, 14).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        QTest::newRow("16 lines") << (good + QStringList { QStringLiteral("extra") }).join(QStringLiteral("\r\n"));
         QTest::newRow("number not a number") << withLine(10, QStringLiteral("десять"));
         QTest::newRow("number out of range") << withLine(10, QStringLiteral("40000"));
         QTest::newRow("number empty") << withLine(10, QString());

@@ -1,0 +1,33 @@
+#include "CommandButton.h"
+
+#include <QKeySequence>
+#include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+QString literalMnemonicText(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = literalMnemonicText(option.text);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    // Qt turns an "&x" of the caption into the shortcut Alt+X; the game has no such
+    // shortcuts, and a player's answer must not click itself from the keyboard.
+    if (event->type() == QEvent::Shortcut
+        && static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(text()))
+        return true;
+    return QPushButton::event(event);
+}
