@@ -1,14 +1,25 @@
 // The quiz game "Викторина": the splash window first, then the main window.
 
+#include "app/CommandLine.h"
+#include "app/DataPaths.h"
 #include "app/GameIcon.h"
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before any window system is touched, so --help and a
+    // wrong option work without a display.
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), gameUsage(), out, err);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     // GStreamer plays the splash video and the music here.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -17,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setWindowIcon(gameIcon());
+    chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
 
     GameState state;
     frmLoad splash(state);
