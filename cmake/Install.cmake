@@ -52,10 +52,11 @@ endforeach()
 install(FILES ${desktop}/copyright ${PROJECT_BINARY_DIR}/desktop/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The program that draws the icon files above; scripts/make-icons.sh runs it.
+# The program that draws the icon files above; scripts/make-icons.sh runs it, and a test
+# checks that the committed files are what it draws.
 find_package(Qt6 COMPONENTS Svg QUIET)
 if(TARGET Qt6::Svg)
-  add_executable(viktorina-make-icons EXCLUDE_FROM_ALL
+  add_executable(viktorina-make-icons
     ${PROJECT_SOURCE_DIR}/scripts/make-icons.cpp ${PROJECT_SOURCE_DIR}/src/app/GameIcon.cpp)
   target_include_directories(viktorina-make-icons PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(viktorina-make-icons PRIVATE Qt6::Gui Qt6::Svg)
