@@ -13,20 +13,20 @@ constexpr int kUsageError = 2;
 
 QCommandLineOption helpOption()
 {
-    return QCommandLineOption({ QStringLiteral("h"), QStringLiteral("help") },
-        QStringLiteral("показать эту справку и выйти"));
+    return QCommandLineOption(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("показать эту справку и выйти"));
 }
 
 QCommandLineOption versionOption()
 {
-    return QCommandLineOption({ QStringLiteral("v"), QStringLiteral("version") },
-        QStringLiteral("показать версию программы и выйти"));
+    return QCommandLineOption(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("показать версию программы и выйти"));
 }
 
 QCommandLineOption dataOption()
 {
-    return QCommandLineOption(QStringLiteral("data"), QStringLiteral("взять папку данных игры ПАПКА"),
-        QStringLiteral("ПАПКА"));
+    return QCommandLineOption(
+        QStringLiteral("data"), QStringLiteral("взять папку данных игры ПАПКА"), QStringLiteral("ПАПКА"));
 }
 
 QList<QCommandLineOption> allOptions(const ProgramUsage& usage)
@@ -77,8 +77,8 @@ QString usageText(const ProgramUsage& usage)
     return text;
 }
 
-CommandLine parseCommandLine(const QStringList& arguments, const ProgramUsage& usage, QTextStream& out,
-    QTextStream& err)
+CommandLine parseCommandLine(
+    const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     parser.addOptions(allOptions(usage));

@@ -46,8 +46,8 @@ QString usageText(const ProgramUsage& usage);
 
 /// Reads a command line (the program's name first, as in argv). Prints the help, the
 /// version or the usage with what was wrong, and says so through exitCode.
-CommandLine parseCommandLine(const QStringList& arguments, const ProgramUsage& usage, QTextStream& out,
-    QTextStream& err);
+CommandLine parseCommandLine(
+    const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err);
 
 /// The arguments of main() as text, for parsing before any application object exists.
 QStringList argumentList(int argc, char* argv[]);

@@ -82,8 +82,8 @@ bool fillDataFolder(const QString& from, const QString& to)
             continue;
         }
         // The installed copy is read-only; the game appends to and replaces its copies.
-        QFile::setPermissions(target,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile::setPermissions(
+            target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     return complete;
 }

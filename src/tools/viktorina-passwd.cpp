@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     const int slot = slotText.toInt() - 1;
     // The user's own folder is filled first, as the game would at its start, so a password
     // changed before the first game is the one that game asks for.
-    const QString dataFolder = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder,
-        DataFolderFill::FromInstalledCopy);
+    const QString dataFolder
+        = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
     const QString path = QDir(dataFolder).filePath(QStringLiteral("system/pass/passwords.bt"));
 
     // The file is checked before the password is asked for, so a wrong folder is told
@@ -110,7 +110,8 @@ int main(int argc, char* argv[])
         hashes[slot] = hashPassword(password);
         writeTextFile(path, passwordSettingsText(hashes), WriteMode::ReplaceExisting);
     } catch (const FileError&) {
-        say(QStringLiteral("viktorina-passwd: не удаётся записать %1; ничего не изменено.").arg(QDir::toNativeSeparators(path)));
+        say(QStringLiteral("viktorina-passwd: не удаётся записать %1; ничего не изменено.")
+                .arg(QDir::toNativeSeparators(path)));
         return kRefused;
     }
     say(QStringLiteral("Пароль %1 изменён.").arg(slot + 1));

@@ -37,19 +37,17 @@ const QString kOptions = QStringLiteral("\n"
 QString usageOf(const QString& program)
 {
     if (program == u"viktorina")
-        return QStringLiteral(
-                   "Использование: viktorina [ПАРАМЕТРЫ]\n"
-                   "Викторина «Эрудит»: вопросы с четырьмя ответами, три подсказки и таблица лучших.\n"
-                   "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
-                   "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
-                   "запуске недостающими файлами из установленной копии.\n")
+        return QStringLiteral("Использование: viktorina [ПАРАМЕТРЫ]\n"
+                              "Викторина «Эрудит»: вопросы с четырьмя ответами, три подсказки и таблица лучших.\n"
+                              "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
+                              "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
+                              "запуске недостающими файлами из установленной копии.\n")
             + kOptions;
     if (program == u"viktorina-check")
-        return QStringLiteral(
-                   "Использование: viktorina-check [ПАРАМЕТРЫ] [ПАПКА-ДАННЫХ]\n"
-                   "Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"
-                   "и предупреждение (warning). Без папки проверяет ту, с которой играет игра: папку data\n"
-                   "рядом с программой, а если её нет — папку игрока ~/.local/share/viktorina/data.\n")
+        return QStringLiteral("Использование: viktorina-check [ПАРАМЕТРЫ] [ПАПКА-ДАННЫХ]\n"
+                              "Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"
+                              "и предупреждение (warning). Без папки проверяет ту, с которой играет игра: папку data\n"
+                              "рядом с программой, а если её нет — папку игрока ~/.local/share/viktorina/data.\n")
             + kOptions;
     return QStringLiteral("Использование: viktorina-passwd [ПАРАМЕТРЫ] N [ПАПКА-ДАННЫХ]\n"
                           "Меняет пароль N (1, 2 или 3) игроков Тавран, Мирдо и Зорва игры «Викторина».\n"
@@ -100,9 +98,9 @@ void TestCommandLine::programAnswersAndEnds_data()
             << program << QStringList { QStringLiteral("--data") } << 2 << QString()
             << program + QStringLiteral(": после --data нужна папка\nUSAGE");
     }
-    QTest::newRow("viktorina with an argument") << QStringLiteral("viktorina") << QStringList { QStringLiteral("data") }
-                                                << 2 << QString()
-                                                << QStringLiteral("viktorina: лишний аргумент «data»\nUSAGE");
+    QTest::newRow("viktorina with an argument")
+        << QStringLiteral("viktorina") << QStringList { QStringLiteral("data") } << 2 << QString()
+        << QStringLiteral("viktorina: лишний аргумент «data»\nUSAGE");
 }
 
 void TestCommandLine::programAnswersAndEnds()

@@ -7,8 +7,8 @@
 #include "support/TestMain.h"
 
 #include <QDirIterator>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -296,7 +296,8 @@ void TestDataFolder::toolsUseTheUsersFolderToo()
     QVERIFY(!QFileInfo::exists(game.user()));
 
     // The password tool fills the user's folder as the game would, and changes it there.
-    const ToolRun passwd = runInstalledTool(game, QStringLiteral("viktorina-passwd"), { QStringLiteral("1") }, "654321\n");
+    const ToolRun passwd
+        = runInstalledTool(game, QStringLiteral("viktorina-passwd"), { QStringLiteral("1") }, "654321\n");
     QCOMPARE(passwd.exitCode, 0);
     QCOMPARE(QString::fromUtf8(passwd.err), QStringLiteral("Пароль 1 изменён.\n"));
     QVERIFY(game.read(game.user() + QStringLiteral("/system/pass/passwords.bt"))

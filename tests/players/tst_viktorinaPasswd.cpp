@@ -146,7 +146,8 @@ void tst_viktorinaPasswd::wrongUsageChangesNothing()
 
     const ToolRun run = runTool(arguments, "654321\n");
     QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.errors.contains(QStringLiteral("Использование: viktorina-passwd [ПАРАМЕТРЫ] N [ПАПКА-ДАННЫХ]\n").toUtf8()));
+    QVERIFY(
+        run.errors.contains(QStringLiteral("Использование: viktorina-passwd [ПАРАМЕТРЫ] N [ПАПКА-ДАННЫХ]\n").toUtf8()));
     QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), before);
 }
 
@@ -155,8 +156,8 @@ void tst_viktorinaPasswd::dataOptionNamesTheFolder()
     Fixture fixture;
     fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
 
-    const ToolRun run = runTool({ QStringLiteral("--data"), fixture.root() + QStringLiteral("/data"), QStringLiteral("2") },
-        "654321\n");
+    const ToolRun run = runTool(
+        { QStringLiteral("--data"), fixture.root() + QStringLiteral("/data"), QStringLiteral("2") }, "654321\n");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errors, QStringLiteral("Пароль 2 изменён.\n").toUtf8());
     const PasswordHashes hashes = readPasswordHashes(fixture.path(QStringLiteral("system/pass/passwords.bt")));
