@@ -8,7 +8,20 @@ set(VIKTORINA_RELEASE_DATE "2026-12-22")
 set(VIKTORINA_MAINTAINER "Viktorina developers <viktorina@users.noreply.github.com>")
 
 install(TARGETS viktorina viktorina-check viktorina-passwd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/viktorina/data)
+# With the prefix ~/.local the installed copy is the user's own data folder itself, so the
+# files the game writes (players, results, saved game, protocol, position, passwords) are
+# installed only where they are missing: installing again never wipes a player's games.
+set(played_files users top/best.bt save/save.bt system/protocol.bt system/position/pos.bt system/pass)
+set(played_excludes)
+foreach(played IN LISTS played_files)
+  list(APPEND played_excludes PATTERN "${played}" EXCLUDE)
+endforeach()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/viktorina/data
+        ${played_excludes})
+install(CODE "set(VIKTORINA_DATA_SOURCE \"${PROJECT_SOURCE_DIR}/data\")
+  set(VIKTORINA_DATA_DEST \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/viktorina/data\")
+  set(VIKTORINA_PLAYED_FILES \"${played_files}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/InstallPlayedFiles.cmake\")")
 
 set(desktop ${PROJECT_SOURCE_DIR}/desktop)
 install(FILES ${desktop}/${VIKTORINA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,7 +4,8 @@
 # started as an unprivileged user (nobody, when the test runs as root) with an empty home.
 # A new player logs in and answers one question; then the player files, the protocol and
 # the window position must be in that user's own data folder, and the installed tree
-# must be exactly as it was installed.
+# must be exactly as it was installed. Last, installing twice into one prefix keeps the
+# files a player wrote there.
 set -euo pipefail
 
 build=${1:?usage: installed_game.sh BUILD-DIR}
@@ -125,5 +126,18 @@ fi
 # The installed tree is exactly as it was installed.
 after=$(snapshot)
 [ "$before" = "$after" ] || fail "the installed tree changed: $(diff <(echo "$before") <(echo "$after") | head -n 5)"
+
+# Installed with the prefix ~/.local, the installed copy is the user's folder itself:
+# installing again brings the game's own files back but keeps what a player wrote.
+local_prefix=$work/local
+cmake --install "$build" --prefix "$local_prefix" >/dev/null
+local_data=$local_prefix/share/viktorina/data
+printf 'played' > "$local_data/top/best.bt"
+printf 'Ivan\r\n-1\r\n' > "$local_data/users/Ivan.bt"
+printf 'edited' > "$local_data/system/mx.bt"
+cmake --install "$build" --prefix "$local_prefix" >/dev/null
+printf 'played' | cmp -s - "$local_data/top/best.bt" || fail "installing again overwrote best.bt"
+printf 'Ivan\r\n-1\r\n' | cmp -s - "$local_data/users/Ivan.bt" || fail "installing again removed a player file"
+cmp -s "$installed/system/mx.bt" "$local_data/system/mx.bt" || fail "installing again did not bring mx.bt back"
 
 echo "1 passed, 0 failed"
