@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian dpkg-dev fakeroot util-linux
+  desktop-file-utils appstream lintian dpkg-dev util-linux
 )
 
 missing=()
