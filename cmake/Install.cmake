@@ -1,4 +1,4 @@
-# Install rules: the three programs, the read-only copy of the data folder that each
+# Install rules: the game and its tools, the read-only copy of the data folder that each
 # user's own folder is filled from, the menu entry, the icons, the AppStream metainfo
 # and the manual pages. `cmake --install build --prefix PREFIX` honours DESTDIR.
 include(GNUInstallDirs)
@@ -7,7 +7,16 @@ set(VIKTORINA_APP_ID "io.github.viktorina.Viktorina")
 set(VIKTORINA_RELEASE_DATE "2026-12-22")
 set(VIKTORINA_MAINTAINER "Viktorina developers <viktorina@users.noreply.github.com>")
 
-install(TARGETS viktorina viktorina-check viktorina-passwd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The game and every tool of src/tools/.
+file(GLOB tool_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/tools/*.cpp)
+set(programs viktorina)
+foreach(source IN LISTS tool_sources)
+  get_filename_component(name ${source} NAME_WE)
+  list(APPEND programs ${name})
+endforeach()
+# They use only system libraries: no search path of their own.
+set_target_properties(${programs} PROPERTIES INSTALL_RPATH "")
+install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # With the prefix ~/.local the installed copy is the user's own data folder itself, so the
 # files the game writes (players, results, saved game, protocol, position, passwords) are
 # installed only where they are missing: installing again never wipes a player's games.
