@@ -1,5 +1,7 @@
 // The quiz game "Викторина": the splash window first, then the main window.
 
+#include "app/CommandLine.h"
+#include "app/DataPaths.h"
 #include "app/GameIcon.h"
 #include "app/GameState.h"
 #include "app/MusicOption.h"
@@ -8,10 +10,18 @@
 #include "platform/QtTranslation.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before any window system is touched, so --help and a
+    // wrong option work without a display.
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), gameUsage(), out, err);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     // GStreamer plays the splash video and the music here.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -21,11 +31,8 @@ int main(int argc, char* argv[])
     installFontSubstitutes();
     installQtTranslation(app);
     QApplication::setWindowIcon(gameIcon());
-
-    QCommandLineParser parser;
-    addMusicOption(parser);
-    parser.process(app);
-    applyMusicOption(parser);
+    chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
+    applyMusicOption(commandLine.setOptions);
 
     GameState state;
     frmLoad splash(state);

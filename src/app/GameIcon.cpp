@@ -3,14 +3,11 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
-QPixmap gameIconPixmap(int size)
+void paintGameIcon(QPainter& painter, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
 
     const QRectF face(0.5, 0.5, size - 1.0, size - 1.0);
     QLinearGradient sky(face.topLeft(), face.bottomRight());
@@ -20,16 +17,29 @@ QPixmap gameIconPixmap(int size)
     painter.setBrush(sky);
     painter.drawRoundedRect(face, size / 6.0, size / 6.0);
 
+    // The mark is drawn as the outline of its glyph, so that the scalable icon file holds
+    // the shape itself and does not depend on the fonts of the machine that shows it.
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setBold(true);
     font.setPixelSize(qRound(size * 0.8));
-    painter.setFont(font);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    mark.translate(face.center() - mark.boundingRect().center());
+
+    painter.setPen(Qt::NoPen);
     // A dark shadow first, so the mark stands off the gradient at small sizes too.
-    const QRectF mark = face.translated(size / 32.0, size / 32.0);
-    painter.setPen(QColor(0, 0, 30, 160));
-    painter.drawText(mark, Qt::AlignCenter, QStringLiteral("?"));
-    painter.setPen(QColor(255, 210, 60));
-    painter.drawText(face, Qt::AlignCenter, QStringLiteral("?"));
+    painter.setBrush(QColor(0, 0, 30, 160));
+    painter.drawPath(mark.translated(size / 32.0, size / 32.0));
+    painter.setBrush(QColor(255, 210, 60));
+    painter.drawPath(mark);
+}
+
+QPixmap gameIconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintGameIcon(painter, size);
     return pixmap;
 }
 

@@ -3,7 +3,14 @@
 #include <QIcon>
 #include <QPixmap>
 
-/// The game's icon, drawn in code: a golden question mark on a deep blue gradient.
+class QPainter;
+
+/// Paints the game's icon into the square (0, 0, size, size): a golden question mark on
+/// a deep blue gradient. The window icon, the about window and the installed icon files
+/// (made by scripts/make-icons.sh) all come from this one drawing.
+void paintGameIcon(QPainter& painter, int size);
+
+/// The game's icon as a picture of size × size pixels.
 QPixmap gameIconPixmap(int size);
 
 /// The icon of the game's windows, in the sizes a window frame and the about window use.

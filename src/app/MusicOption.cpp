@@ -2,22 +2,19 @@
 
 #include "MusicSwitch.h"
 
-#include <QCommandLineParser>
-
 namespace {
 
 const QString kNoMusic = QStringLiteral("no-music");
 
 } // namespace
 
-void addMusicOption(QCommandLineParser& parser)
+QCommandLineOption noMusicOption()
 {
-    parser.addOption(
-        QCommandLineOption(kNoMusic, QStringLiteral("Начать без музыки; заставка идёт без звука.")));
+    return QCommandLineOption(kNoMusic, QStringLiteral("начать без музыки; заставка идёт без звука"));
 }
 
-void applyMusicOption(const QCommandLineParser& parser)
+void applyMusicOption(const QStringList& setOptions)
 {
-    if (parser.isSet(kNoMusic))
+    if (setOptions.contains(kNoMusic))
         MusicSwitch::setRunSilenced(true);
 }

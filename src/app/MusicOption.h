@@ -1,10 +1,11 @@
 #pragma once
 
-class QCommandLineParser;
+#include <QCommandLineOption>
+#include <QStringList>
 
-/// Declares --no-music on the game's command line.
-void addMusicOption(QCommandLineParser& parser);
+/// The game's --no-music option.
+QCommandLineOption noMusicOption();
 
-/// After parsing: --no-music makes this run silent (the splash video too), leaving the
-/// player's stored choice of music as it is.
-void applyMusicOption(const QCommandLineParser& parser);
+/// After parsing (the names of the options that were given): --no-music makes this run
+/// silent (the splash video too), leaving the player's stored choice of music as it is.
+void applyMusicOption(const QStringList& setOptions);

@@ -1,6 +1,7 @@
 #include "DataChecker.h"
 
 #include "DataCheckReport.h"
+#include "app/CommandLine.h"
 #include "app/DataFolderOverride.h"
 #include "app/DataPaths.h"
 #include "platform/FileErrors.h"
@@ -225,22 +226,34 @@ QList<DataProblem> checkDataFolder(const QString& folder)
     return report.problems();
 }
 
+namespace {
+
+ProgramUsage dataCheckerUsage()
+{
+    return {QStringLiteral("viktorina-check"), QStringLiteral("[ПАПКА-ДАННЫХ]"),
+        QStringLiteral("Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"
+                       "и предупреждение (warning). Без папки проверяет ту, с которой играет игра: папку data\n"
+                       "рядом с программой, а если её нет — папку игрока ~/.local/share/viktorina/data.\n"),
+        1, {}};
+}
+
+} // namespace
+
 int runDataChecker(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const QString usage = QStringLiteral(
-        "Использование: viktorina-check [ПАПКА-ДАННЫХ]\n"
-        "Проверяет папку данных игры «Викторина» (без аргумента — папку data рядом с программой)\n"
-        "и выводит по строке на каждую ошибку (error) и предупреждение (warning).\n");
-    if (arguments.size() == 1 && (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
-        out << usage;
-        return 0;
-    }
-    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].startsWith(u'-'))) {
-        err << usage;
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("viktorina-check")} + arguments,
+        dataCheckerUsage(), out, err);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    if (!commandLine.dataFolder.isEmpty() && !commandLine.positional.isEmpty()) {
+        err << QStringLiteral("viktorina-check: папка данных задана дважды\n") << usageText(dataCheckerUsage());
         return 2;
     }
 
-    const QString folder = arguments.isEmpty() ? dataFolder() : arguments[0];
+    // Without a folder the checker looks at the folder the game would play from; it only
+    // reads, so it never fills the player's folder.
+    const QString given = commandLine.positional.isEmpty() ? commandLine.dataFolder : commandLine.positional[0];
+    const QString folder = given.isEmpty() ? chooseDataFolder(QString(), DataFolderFill::No) : given;
     const QFileInfo info(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (!info.exists()) {

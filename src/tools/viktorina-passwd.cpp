@@ -1,18 +1,22 @@
 // viktorina-passwd: changes one of the three reserved-player passwords of the game.
 //
-//   viktorina-passwd N [DATA-FOLDER]
+//   viktorina-passwd [--data DATA-FOLDER] N [DATA-FOLDER]
 //
-// N is 1, 2 or 3; DATA-FOLDER is the game's data folder (the one beside this program
-// when left out). The new password, six decimal digits, is read as one line from
-// standard input and stored only as its hash. Exit codes: 0 changed, 1 refused password
+// N is 1, 2 or 3; DATA-FOLDER is the game's data folder (when left out, the folder the
+// game plays from: the one beside this program, or else the user's own). The new
+// password, six decimal digits, is read as one line from standard input and stored only
+// as its hash. Exit codes: 0 changed, 1 refused password
 // or unusable settings file, 2 wrong usage.
 
+#include "app/CommandLine.h"
+#include "app/DataPaths.h"
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 #include "players/PasswordSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
@@ -30,12 +34,20 @@ void say(const QString& text)
     std::fputs(qPrintable(text + u'\n'), stderr);
 }
 
-int usage()
+ProgramUsage passwdUsage()
 {
-    say(QStringLiteral("usage: viktorina-passwd N [DATA-FOLDER]\n"
-                       "  N            which password to change: 1, 2 or 3\n"
-                       "  DATA-FOLDER  the game's data folder (default: the one beside this program)\n"
-                       "The new password, six decimal digits, is read from standard input."));
+    return { QStringLiteral("viktorina-passwd"), QStringLiteral("N [ПАПКА-ДАННЫХ]"),
+        QStringLiteral("Меняет пароль N (1, 2 или 3) игроков Тавран, Мирдо и Зорва игры «Викторина».\n"
+                       "Новый пароль, ровно шесть цифр, читается строкой со стандартного ввода\n"
+                       "и хранится только как хеш. Без папки данных меняет пароли той папки, с которой\n"
+                       "играет игра: папки data рядом с программой, а если её нет — папки игрока\n"
+                       "~/.local/share/viktorina/data.\n"),
+        2, {} };
+}
+
+int usage(const QString& what)
+{
+    say(QStringLiteral("viktorina-passwd: ") + what + u'\n' + usageText(passwdUsage()).trimmed());
     return kUsage;
 }
 
@@ -54,15 +66,24 @@ QString readPasswordLine()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.size() > 2)
-        return usage();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine commandLine = parseCommandLine(app.arguments(), passwdUsage(), out, err);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    const QStringList& args = commandLine.positional;
+    if (args.isEmpty())
+        return usage(QStringLiteral("не указан номер пароля"));
+    if (args.size() == 2 && !commandLine.dataFolder.isEmpty())
+        return usage(QStringLiteral("папка данных задана дважды"));
     const QString slotText = args[0];
     if (slotText != u"1" && slotText != u"2" && slotText != u"3")
-        return usage();
+        return usage(QStringLiteral("номер пароля — 1, 2 или 3"));
     const int slot = slotText.toInt() - 1;
+    // The user's own folder is filled first, as the game would at its start, so a password
+    // changed before the first game is the one that game asks for.
     const QString dataFolder
-        = args.size() == 2 ? args[1] : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+        = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
     const QString path = QDir(dataFolder).filePath(QStringLiteral("system/pass/passwords.bt"));
 
     // The file is checked before the password is asked for, so a wrong folder is told
@@ -72,16 +93,16 @@ int main(int argc, char* argv[])
     try {
         hashes = readPasswordHashes(path);
     } catch (const FileError&) {
-        say(QStringLiteral("viktorina-passwd: %1 is missing or damaged; nothing changed.")
+        say(QStringLiteral("viktorina-passwd: файл %1 отсутствует или повреждён; ничего не изменено.")
                 .arg(QDir::toNativeSeparators(path)));
         return kRefused;
     }
 
     if (isatty(STDIN_FILENO))
-        say(QStringLiteral("New password %1 (six digits):").arg(slot + 1));
+        say(QStringLiteral("Новый пароль %1 (шесть цифр):").arg(slot + 1));
     const QString password = readPasswordLine();
     if (!isSixDigitPassword(password)) {
-        say(QStringLiteral("viktorina-passwd: a password is exactly six decimal digits; nothing changed."));
+        say(QStringLiteral("viktorina-passwd: пароль — ровно шесть цифр; ничего не изменено."));
         return kRefused;
     }
 
@@ -89,9 +110,10 @@ int main(int argc, char* argv[])
         hashes[slot] = hashPassword(password);
         writeTextFile(path, passwordSettingsText(hashes), WriteMode::ReplaceExisting);
     } catch (const FileError&) {
-        say(QStringLiteral("viktorina-passwd: cannot write %1; nothing changed.").arg(QDir::toNativeSeparators(path)));
+        say(QStringLiteral("viktorina-passwd: не удаётся записать %1; ничего не изменено.")
+                .arg(QDir::toNativeSeparators(path)));
         return kRefused;
     }
-    say(QStringLiteral("Password %1 changed.").arg(slot + 1));
+    say(QStringLiteral("Пароль %1 изменён.").arg(slot + 1));
     return kDone;
 }

@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/CommandLine.h"
 #include "app/MusicOption.h"
 #include "app/MusicSwitch.h"
 #include "app/frmLoad.h"
@@ -185,10 +186,12 @@ void TestMusic::noMusicOptionStartsSilentAndKeepsTheStoredChoice()
     QFETCH(bool, silent);
     Fixture fx;
     writeStartData(fx);
-    QCommandLineParser parser;
-    addMusicOption(parser);
-    QVERIFY2(parser.parse(arguments), qPrintable(parser.errorText()));
-    applyMusicOption(parser);
+    QString printed;
+    QTextStream out(&printed);
+    QTextStream err(&printed);
+    const CommandLine commandLine = parseCommandLine(arguments, gameUsage(), out, err);
+    QVERIFY2(!commandLine.exitCode, qPrintable(printed));
+    applyMusicOption(commandLine.setOptions);
 
     QCOMPARE(splashIsMuted(), silent);
     Game g;

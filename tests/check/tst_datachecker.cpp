@@ -592,9 +592,15 @@ void TestDataChecker::programExitsByWhatItFound_data()
     QTest::addColumn<QString>("err");
 
     const QString usage = QStringLiteral(
-        "Использование: viktorina-check [ПАПКА-ДАННЫХ]\n"
-        "Проверяет папку данных игры «Викторина» (без аргумента — папку data рядом с программой)\n"
-        "и выводит по строке на каждую ошибку (error) и предупреждение (warning).\n");
+        "Использование: viktorina-check [ПАРАМЕТРЫ] [ПАПКА-ДАННЫХ]\n"
+        "Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"
+        "и предупреждение (warning). Без папки проверяет ту, с которой играет игра: папку data\n"
+        "рядом с программой, а если её нет — папку игрока ~/.local/share/viktorina/data.\n"
+        "\n"
+        "Параметры:\n"
+        "  -h, --help     показать эту справку и выйти\n"
+        "  -v, --version  показать версию программы и выйти\n"
+        "  --data ПАПКА   взять папку данных игры ПАПКА\n");
     const QStringList data{QStringLiteral("DATA")};
 
     QTest::newRow("nothing found") << Breakage([](const Fixture&) {}) << data << 0
@@ -637,7 +643,17 @@ void TestDataChecker::programExitsByWhatItFound_data()
            })
         << data << 2 << QString() << QStringLiteral("viktorina-check: «DATA» — не папка\n");
     QTest::newRow("two folders") << Breakage([](const Fixture&) {}) << QStringList{data[0], data[0]} << 2 << QString()
-                                 << usage;
+                                 << QStringLiteral("viktorina-check: лишний аргумент «DATA»\n") + usage;
+    QTest::newRow("folder as --data")
+        << Breakage([](const Fixture& fx) { fx.remove(QStringLiteral("help/history.bt")); })
+        << QStringList{QStringLiteral("--data"), data[0]} << 1
+        << QStringLiteral("help/history.bt: error: файл не найден\n1 error, 0 warnings\n") << QString();
+    QTest::newRow("folder as --data and as argument")
+        << Breakage([](const Fixture&) {}) << QStringList{QStringLiteral("--data"), data[0], data[0]} << 2
+        << QString() << QStringLiteral("viktorina-check: папка данных задана дважды\n") + usage;
+    QTest::newRow("--data without folder") << Breakage([](const Fixture&) {}) << QStringList{QStringLiteral("--data")}
+                                           << 2 << QString()
+                                           << QStringLiteral("viktorina-check: после --data нужна папка\n") + usage;
     QTest::newRow("help") << Breakage([](const Fixture&) {}) << QStringList{QStringLiteral("--help")} << 0 << usage
                           << QString();
 }

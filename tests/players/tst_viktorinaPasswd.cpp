@@ -46,6 +46,7 @@ private slots:
     void refusedPasswordChangesNothing();
     void wrongUsageChangesNothing_data();
     void wrongUsageChangesNothing();
+    void dataOptionNamesTheFolder();
     void missingOrDamagedSettingsAreRefused_data();
     void missingOrDamagedSettingsAreRefused();
 
@@ -129,6 +130,10 @@ void tst_viktorinaPasswd::wrongUsageChangesNothing_data()
     QTest::newRow("slot 4") << QStringList { QStringLiteral("4"), QStringLiteral("<data>") };
     QTest::newRow("slot in words") << QStringList { QStringLiteral("one"), QStringLiteral("<data>") };
     QTest::newRow("too many") << QStringList { QStringLiteral("1"), QStringLiteral("<data>"), QStringLiteral("x") };
+    QTest::newRow("folder twice") << QStringList { QStringLiteral("--data"), QStringLiteral("<data>"),
+        QStringLiteral("1"), QStringLiteral("<data>") };
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("--force"), QStringLiteral("1"),
+        QStringLiteral("<data>") };
 }
 
 void tst_viktorinaPasswd::wrongUsageChangesNothing()
@@ -141,8 +146,24 @@ void tst_viktorinaPasswd::wrongUsageChangesNothing()
 
     const ToolRun run = runTool(arguments, "654321\n");
     QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.errors.contains("usage: viktorina-passwd N [DATA-FOLDER]"));
+    QVERIFY(
+        run.errors.contains(QStringLiteral("Использование: viktorina-passwd [ПАРАМЕТРЫ] N [ПАПКА-ДАННЫХ]\n").toUtf8()));
     QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), before);
+}
+
+void tst_viktorinaPasswd::dataOptionNamesTheFolder()
+{
+    Fixture fixture;
+    fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
+
+    const ToolRun run = runTool(
+        { QStringLiteral("--data"), fixture.root() + QStringLiteral("/data"), QStringLiteral("2") }, "654321\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QStringLiteral("Пароль 2 изменён.\n").toUtf8());
+    const PasswordHashes hashes = readPasswordHashes(fixture.path(QStringLiteral("system/pass/passwords.bt")));
+    QVERIFY(verifyPassword(hashes[1], QStringLiteral("654321")));
+    QVERIFY(verifyPassword(hashes[0], kPasswords[0]));
+    QVERIFY(verifyPassword(hashes[2], kPasswords[2]));
 }
 
 void tst_viktorinaPasswd::missingOrDamagedSettingsAreRefused_data()
@@ -163,7 +184,7 @@ void tst_viktorinaPasswd::missingOrDamagedSettingsAreRefused()
 
     const ToolRun run = runTool({ QStringLiteral("3"), fixture.root() + QStringLiteral("/data") }, "654321\n");
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.errors.contains("missing or damaged"));
+    QVERIFY(run.errors.contains(QStringLiteral("отсутствует или повреждён; ничего не изменено.").toUtf8()));
     QCOMPARE(fixture.exists(QStringLiteral("system/pass/passwords.bt")), !settings.isEmpty());
     QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), settings);
 }

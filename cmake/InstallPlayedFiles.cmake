@@ -1,0 +1,21 @@
+# Part of the install: installs each file the game writes back (VIKTORINA_PLAYED_FILES,
+# files or folders of VIKTORINA_DATA_SOURCE) into VIKTORINA_DATA_DEST only when it is not
+# there yet, so a player's games in an installed data folder survive installing again.
+foreach(played IN LISTS VIKTORINA_PLAYED_FILES)
+  if(IS_DIRECTORY "${VIKTORINA_DATA_SOURCE}/${played}")
+    file(GLOB_RECURSE files RELATIVE "${VIKTORINA_DATA_SOURCE}" "${VIKTORINA_DATA_SOURCE}/${played}/*")
+  else()
+    set(files)
+    if(EXISTS "${VIKTORINA_DATA_SOURCE}/${played}")
+      set(files "${played}")
+    endif()
+  endif()
+  foreach(file IN LISTS files)
+    if(EXISTS "$ENV{DESTDIR}${VIKTORINA_DATA_DEST}/${file}")
+      message(STATUS "Kept: $ENV{DESTDIR}${VIKTORINA_DATA_DEST}/${file}")
+      continue()
+    endif()
+    get_filename_component(folder "${VIKTORINA_DATA_DEST}/${file}" DIRECTORY)
+    file(INSTALL "${VIKTORINA_DATA_SOURCE}/${file}" DESTINATION "${folder}")
+  endforeach()
+endforeach()

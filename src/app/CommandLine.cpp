@@ -1,0 +1,135 @@
+#include "CommandLine.h"
+
+#include "MusicOption.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#ifndef VIKTORINA_VERSION
+#define VIKTORINA_VERSION "0"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+QCommandLineOption helpOption()
+{
+    return QCommandLineOption(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("показать эту справку и выйти"));
+}
+
+QCommandLineOption versionOption()
+{
+    return QCommandLineOption(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("показать версию программы и выйти"));
+}
+
+QCommandLineOption dataOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("data"), QStringLiteral("взять папку данных игры ПАПКА"), QStringLiteral("ПАПКА"));
+}
+
+QList<QCommandLineOption> allOptions(const ProgramUsage& usage)
+{
+    return QList<QCommandLineOption> { helpOption(), versionOption(), dataOption() } + usage.options;
+}
+
+QString optionNames(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += u' ' + option.valueName();
+    return text;
+}
+
+} // namespace
+
+QList<QCommandLineOption> gameOptions()
+{
+    return { noMusicOption() };
+}
+
+ProgramUsage gameUsage()
+{
+    return { QStringLiteral("viktorina"), QString(),
+        QStringLiteral("Викторина «Эрудит»: вопросы с четырьмя ответами, три подсказки и таблица лучших.\n"
+                       "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
+                       "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
+                       "запуске недостающими файлами из установленной копии.\n"),
+        0, gameOptions() };
+}
+
+QString usageText(const ProgramUsage& usage)
+{
+    QString text = QStringLiteral("Использование: %1 [ПАРАМЕТРЫ]").arg(usage.name);
+    if (!usage.arguments.isEmpty())
+        text += u' ' + usage.arguments;
+    text += u'\n' + usage.description + QStringLiteral("\nПараметры:\n");
+    const QList<QCommandLineOption> options = allOptions(usage);
+    qsizetype width = 0;
+    for (const QCommandLineOption& option : options)
+        width = qMax(width, optionNames(option).size());
+    for (const QCommandLineOption& option : options)
+        text += QStringLiteral("  %1  %2\n").arg(optionNames(option).leftJustified(width), option.description());
+    return text;
+}
+
+CommandLine parseCommandLine(
+    const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOptions(allOptions(usage));
+    CommandLine line;
+    const auto wrong = [&](const QString& what) {
+        err << usage.name << QStringLiteral(": ") << what << u'\n' << usageText(usage);
+        err.flush();
+        line.exitCode = kUsageError;
+        return line;
+    };
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.first();
+            return wrong(QStringLiteral("неизвестный параметр «%1%2»")
+                             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        return wrong(QStringLiteral("после --data нужна папка"));
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        out << usageText(usage);
+        out.flush();
+        line.exitCode = 0;
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        out << usage.name << u' ' << QStringLiteral(VIKTORINA_VERSION) << u'\n';
+        out.flush();
+        line.exitCode = 0;
+        return line;
+    }
+    line.positional = parser.positionalArguments();
+    if (line.positional.size() > usage.maxPositional)
+        return wrong(QStringLiteral("лишний аргумент «%1»").arg(line.positional.at(usage.maxPositional)));
+    line.dataFolder = parser.value(QStringLiteral("data"));
+    if (parser.isSet(QStringLiteral("data")) && line.dataFolder.isEmpty())
+        return wrong(QStringLiteral("после --data нужна папка"));
+    for (const QCommandLineOption& option : usage.options) {
+        if (parser.isSet(option.names().constFirst()))
+            line.setOptions << option.names().constFirst();
+    }
+    return line;
+}
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}

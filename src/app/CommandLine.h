@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+// The command lines of the game and its two tools. Every program knows --help, --version
+// and --data DIR; the game's own options are declared in gameOptions().
+
+/// What a command line asked for.
+struct CommandLine
+{
+    /// Set when the program is to end at once with this status, without opening a window:
+    /// 0 after --help or --version (their text went to standard output), 2 after a wrong
+    /// command line (the usage went to standard error).
+    std::optional<int> exitCode;
+    QString dataFolder; ///< the folder of --data; empty when not given
+    QStringList positional; ///< the arguments that are no option, in order
+    QStringList setOptions; ///< the names of the program's own options that were given
+};
+
+/// How one program is used: its name, its positional arguments as the usage line shows
+/// them ("N [ПАПКА-ДАННЫХ]"), a few lines of what it does, and its own options.
+struct ProgramUsage
+{
+    QString name;
+    QString arguments;
+    QString description;
+    int maxPositional = 0;
+    QList<QCommandLineOption> options;
+};
+
+/// The options of the game itself, beside --help, --version and --data.
+QList<QCommandLineOption> gameOptions();
+
+/// How the game is used.
+ProgramUsage gameUsage();
+
+/// The help text of a program, as --help prints it.
+QString usageText(const ProgramUsage& usage);
+
+/// Reads a command line (the program's name first, as in argv). Prints the help, the
+/// version or the usage with what was wrong, and says so through exitCode.
+CommandLine parseCommandLine(
+    const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err);
+
+/// The arguments of main() as text, for parsing before any application object exists.
+QStringList argumentList(int argc, char* argv[]);

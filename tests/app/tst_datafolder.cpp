@@ -1,0 +1,318 @@
+#include "app/DataPaths.h"
+#include "app/GameState.h"
+#include "app/frmLoad.h"
+#include "app/frmMain.h"
+#include "platform/AppDir.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMain.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+/// The files of a folder: relative path, bytes and modes, to tell that it was left alone.
+using FolderContents = QMap<QString, QPair<QByteArray, QFileDevice::Permissions>>;
+
+FolderContents contentsOf(const QString& folder)
+{
+    FolderContents contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        QByteArray bytes;
+        QFile file(entry.filePath());
+        if (entry.isFile() && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        contents.insert(QDir(folder).relativeFilePath(entry.filePath()), { bytes, entry.permissions() });
+    }
+    return contents;
+}
+
+/// An installed game in a temporary folder: the program's folder prefix/bin, the
+/// installed copy prefix/share/viktorina/data, the user's data location and a folder
+/// elsewhere for --data. While it lives, prefix/bin is the program's folder and the
+/// user's data location is its own.
+class InstalledGame
+{
+public:
+    InstalledGame()
+        : m_previousDataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("prefix/bin"));
+        seams::setAppDir(path(QStringLiteral("prefix/bin")));
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("home/.local/share")).toLocal8Bit());
+    }
+    ~InstalledGame()
+    {
+        uninstall();
+        seams::setAppDir(QString());
+        setDataFolder(QString());
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
+    }
+
+    QString path(const QString& relative) const { return m_dir.path() + u'/' + relative; }
+    QString programFolder() const { return path(QStringLiteral("prefix/bin")); }
+    QString installed() const { return path(QStringLiteral("prefix/share/viktorina/data")); }
+    QString beside() const { return path(QStringLiteral("prefix/bin/data")); }
+    QString user() const { return path(QStringLiteral("home/.local/share/viktorina/data")); }
+    QString elsewhere() const { return path(QStringLiteral("elsewhere")); }
+
+    void write(const QString& file, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+    QByteArray read(const QString& file) const
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    /// The installed copy, read-only as a package leaves it.
+    void install(const QMap<QString, QByteArray>& files) const
+    {
+        for (auto it = files.begin(); it != files.end(); ++it)
+            write(installed() + u'/' + it.key(), it.value());
+        makeReadOnly(installed());
+    }
+
+    static void makeReadOnly(const QString& folder)
+    {
+        const QFileDevice::Permissions file = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions dir
+            = file | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            QFile::setPermissions(entry.filePath(), entry.isDir() ? dir : file);
+        }
+        QFile::setPermissions(folder, dir);
+    }
+
+    /// Makes the installed copy writable again, so that it can be replaced or removed.
+    void uninstall() const
+    {
+        QDirIterator it(installed(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QFile::setPermissions(installed(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        while (it.hasNext()) {
+            const QString entry = it.next();
+            QFile::setPermissions(entry, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousDataHome;
+};
+
+const QMap<QString, QByteArray> kInstalledFiles {
+    { QStringLiteral("system/mx.bt"), QByteArrayLiteral("limit\r\n\r\n16\r\n\r\n") },
+    { QStringLiteral("users/config/users.bt"), QByteArrayLiteral("3\r\n\xd2\xe0\xe2\xf0\xe0\xed\r\n") },
+    { QStringLiteral("system/position/pos.bt"), QByteArrayLiteral("1500\r\n900") },
+    { QStringLiteral("questions/L1/1.qs"), QByteArrayLiteral("q\r\na\r\nb\r\nc\r\nd\r\na\r\n") },
+};
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/// Runs one of the game's tools copied into the installed game's program folder, with
+/// the installed game's user data location.
+ToolRun runInstalledTool(const InstalledGame& game, const QString& name, const QStringList& arguments,
+    const QByteArray& input = QByteArray())
+{
+    const QString program = game.programFolder() + u'/' + name;
+    if (!QFileInfo::exists(program) && !QFile::copy(QCoreApplication::applicationDirPath() + "/../" + name, program))
+        return {};
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), game.path(QStringLiteral("home/.local/share")));
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted())
+        return {};
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError() };
+}
+
+} // namespace
+
+// Where the game keeps its data: the folder given, the one beside the program, or the
+// user's own folder filled from the installed copy.
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void folderIsChosenInOrder_data();
+    void folderIsChosenInOrder();
+    void fillingCopiesOnlyMissingFilesAndLeavesTheInstalledCopy();
+    void filesOfANewerVersionArrive();
+    void userFolderThatCannotBeMadeLeavesTheGameStartingWithoutData();
+    void toolsUseTheUsersFolderToo();
+};
+
+void TestDataFolder::folderIsChosenInOrder_data()
+{
+    QTest::addColumn<bool>("option"); // --data names the folder elsewhere
+    QTest::addColumn<bool>("beside"); // a data folder beside the program
+    QTest::addColumn<bool>("installed"); // an installed copy
+    QTest::addColumn<QString>("chosen"); // "elsewhere", "beside" or "user"
+    QTest::addColumn<bool>("userFilled"); // the user's folder holds the installed files afterwards
+
+    QTest::newRow("option over everything") << true << true << true << "elsewhere" << false;
+    QTest::newRow("option over the installed copy") << true << false << true << "elsewhere" << false;
+    QTest::newRow("folder beside the program") << false << true << true << "beside" << false;
+    QTest::newRow("installed game") << false << false << true << "user" << true;
+    QTest::newRow("no installed copy") << false << false << false << "user" << false;
+}
+
+void TestDataFolder::folderIsChosenInOrder()
+{
+    QFETCH(bool, option);
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, chosen);
+    QFETCH(bool, userFilled);
+
+    InstalledGame game;
+    if (installed)
+        game.install(kInstalledFiles);
+    if (beside)
+        game.write(game.beside() + QStringLiteral("/system/mx.bt"), "beside");
+    game.write(game.elsewhere() + QStringLiteral("/system/mx.bt"), "elsewhere");
+
+    const QString expected = chosen == u"elsewhere" ? game.elsewhere()
+        : chosen == u"beside"                       ? game.beside()
+                                                    : game.user();
+    QCOMPARE(chooseDataFolder(option ? game.elsewhere() : QString(), DataFolderFill::FromInstalledCopy), expected);
+    QCOMPARE(dataFolder(), expected);
+    QCOMPARE(dataPath(QStringLiteral("system/mx.bt")), expected + QStringLiteral("/system/mx.bt"));
+    if (chosen != u"user")
+        QCOMPARE(game.read(dataPath(QStringLiteral("system/mx.bt"))), chosen.toLatin1());
+
+    QCOMPARE(QFileInfo::exists(game.user()), userFilled);
+    if (userFilled) {
+        for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it)
+            QCOMPARE(game.read(game.user() + u'/' + it.key()), it.value());
+    }
+}
+
+void TestDataFolder::fillingCopiesOnlyMissingFilesAndLeavesTheInstalledCopy()
+{
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    const FolderContents installedBefore = contentsOf(game.installed());
+    // A player has played: the position and the player list are the player's own now.
+    game.write(game.user() + QStringLiteral("/system/position/pos.bt"), "3600\r\n1800");
+    game.write(game.user() + QStringLiteral("/users/config/users.bt"), "4\r\n");
+    game.write(game.user() + QStringLiteral("/users/Ivan.bt"), "Ivan\r\n-1\r\n");
+
+    QCOMPARE(chooseDataFolder(QString(), DataFolderFill::FromInstalledCopy), game.user());
+
+    QCOMPARE(game.read(game.user() + QStringLiteral("/system/position/pos.bt")), QByteArray("3600\r\n1800"));
+    QCOMPARE(game.read(game.user() + QStringLiteral("/users/config/users.bt")), QByteArray("4\r\n"));
+    QCOMPARE(game.read(game.user() + QStringLiteral("/users/Ivan.bt")), QByteArray("Ivan\r\n-1\r\n"));
+    QCOMPARE(game.read(game.user() + QStringLiteral("/system/mx.bt")), kInstalledFiles[QStringLiteral("system/mx.bt")]);
+    QCOMPARE(game.read(game.user() + QStringLiteral("/questions/L1/1.qs")),
+        kInstalledFiles[QStringLiteral("questions/L1/1.qs")]);
+    // The copies of the read-only installed files are the player's to write.
+    QVERIFY(QFileInfo(game.user() + QStringLiteral("/system/mx.bt")).permissions() & QFileDevice::WriteOwner);
+    QCOMPARE(contentsOf(game.installed()), installedBefore);
+}
+
+void TestDataFolder::filesOfANewerVersionArrive()
+{
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    chooseDataFolder(QString(), DataFolderFill::FromInstalledCopy);
+    game.write(game.user() + QStringLiteral("/system/mx.bt"), "played");
+    game.uninstall();
+
+    // A newer version brings a question and a new bank limit.
+    QMap<QString, QByteArray> newer = kInstalledFiles;
+    newer.insert(QStringLiteral("questions/L1/2.qs"), "new\r\na\r\nb\r\nc\r\nd\r\nb\r\n");
+    newer.insert(QStringLiteral("system/mx.bt"), "limit\r\n\r\n17\r\n\r\n");
+    game.install(newer);
+    chooseDataFolder(QString(), DataFolderFill::FromInstalledCopy);
+
+    QCOMPARE(game.read(game.user() + QStringLiteral("/questions/L1/2.qs")), newer[QStringLiteral("questions/L1/2.qs")]);
+    QCOMPARE(game.read(game.user() + QStringLiteral("/system/mx.bt")), QByteArray("played"));
+}
+
+void TestDataFolder::userFolderThatCannotBeMadeLeavesTheGameStartingWithoutData()
+{
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    // The user's data location is a file: no folder can be made in it, not even by root.
+    game.write(game.path(QStringLiteral("home/.local/share")), "not a folder");
+
+    QCOMPARE(chooseDataFolder(QString(), DataFolderFill::FromInstalledCopy), game.user());
+    QVERIFY(!QFileInfo::exists(game.user()));
+
+    // The game starts as it does without any data folder: a missing folder ends each load
+    // stage silently, so the splash and the main window keep their design captions and
+    // no login window opens.
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmLoad splash(state);
+    QVERIFY(splash.Form_Load());
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Form1"));
+    frmMain main(state);
+    main.Form_Load();
+    QCOMPARE(dialogs.messageTexts(), QStringList());
+    QCOMPARE(dialogs.modalWindows, QStringList());
+    QCOMPARE(main.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(main.Command2->text(), QStringLiteral("cmdExit"));
+    QCOMPARE(state.QuestNumb, 0);
+}
+
+void TestDataFolder::toolsUseTheUsersFolderToo()
+{
+    InstalledGame game;
+    QFile bundled(QStringLiteral(VIKTORINA_SOURCE_DATA "/system/pass/passwords.bt"));
+    QVERIFY(bundled.open(QIODevice::ReadOnly));
+    QMap<QString, QByteArray> files = kInstalledFiles;
+    files.insert(QStringLiteral("system/pass/passwords.bt"), bundled.readAll());
+    game.install(files);
+    const FolderContents installedBefore = contentsOf(game.installed());
+
+    // The checker only reads: before the game has run there is no folder to check.
+    const ToolRun check = runInstalledTool(game, QStringLiteral("viktorina-check"), {});
+    QCOMPARE(check.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(check.err),
+        QStringLiteral("viktorina-check: папка данных «%1» не найдена\n").arg(game.user()));
+    QVERIFY(!QFileInfo::exists(game.user()));
+
+    // The password tool fills the user's folder as the game would, and changes it there.
+    const ToolRun passwd
+        = runInstalledTool(game, QStringLiteral("viktorina-passwd"), { QStringLiteral("1") }, "654321\n");
+    QCOMPARE(passwd.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(passwd.err), QStringLiteral("Пароль 1 изменён.\n"));
+    QVERIFY(game.read(game.user() + QStringLiteral("/system/pass/passwords.bt"))
+        != files[QStringLiteral("system/pass/passwords.bt")]);
+    QCOMPARE(game.read(game.user() + QStringLiteral("/system/mx.bt")), files[QStringLiteral("system/mx.bt")]);
+    QCOMPARE(contentsOf(game.installed()), installedBefore);
+
+    // Now the checker finds the user's folder.
+    const ToolRun second = runInstalledTool(game, QStringLiteral("viktorina-check"), {});
+    QCOMPARE(second.exitCode, 1);
+    QCOMPARE(second.err, QByteArray());
+    const QStringList report = QString::fromUtf8(second.out).split(u'\n');
+    QCOMPARE(report.first(), QStringLiteral("system/main/textsKV.bt: error: файл не найден"));
+    QVERIFY(!second.out.contains("system/pass/passwords.bt"));
+}
+
+VIKTORINA_TEST_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"
