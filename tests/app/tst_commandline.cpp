@@ -42,7 +42,7 @@ QString usageOf(const QString& program)
                               "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
                               "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
                               "запуске недостающими файлами из установленной копии.\n")
-            + kOptions;
+            + kOptions + QStringLiteral("  --no-music     начать без музыки; заставка идёт без звука\n");
     if (program == u"viktorina-check")
         return QStringLiteral("Использование: viktorina-check [ПАРАМЕТРЫ] [ПАПКА-ДАННЫХ]\n"
                               "Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"
