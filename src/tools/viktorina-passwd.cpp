@@ -7,7 +7,9 @@
 // standard input and stored only as its hash. Exit codes: 0 changed, 1 refused password
 // or unusable settings file, 2 wrong usage.
 
+#include "app/DataPaths.h"
 #include "platform/FileErrors.h"
+#include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "players/PasswordSettings.h"
 
@@ -53,6 +55,7 @@ QString readPasswordLine()
 
 int main(int argc, char* argv[])
 {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.size() > 2)
@@ -63,7 +66,9 @@ int main(int argc, char* argv[])
     const int slot = slotText.toInt() - 1;
     const QString dataFolder
         = args.size() == 2 ? args[1] : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-    const QString path = QDir(dataFolder).filePath(QStringLiteral("system/pass/passwords.bt"));
+    // The file is written only inside this folder, never through a link that leads out.
+    setDataFolder(dataFolder);
+    const QString path = passwordSettingsPath();
 
     // The file is checked before the password is asked for, so a wrong folder is told
     // at once; a missing or damaged file is never rebuilt here, because that would drop
