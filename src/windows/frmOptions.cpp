@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
 #include "platform/Twips.h"
+#include "platform/ShownText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,31 +90,31 @@ void frmOptions::Form_Load()
         readOptionsTable([this](OptionsText which, const QString& text) {
             switch (which) {
             case OptionsText::Title:
-                setWindowTitle(text);
+                setWindowTitle(shownText(text));
                 break;
             case OptionsText::Command1:
-                Command1->setText(text);
+                Command1->setText(shownText(text));
                 break;
             case OptionsText::Label1:
-                Label1->setText(text);
+                Label1->setText(shownText(text));
                 break;
             case OptionsText::Category:
-                Combo1->addItem(text);
+                Combo1->addItem(shownText(text));
                 break;
             case OptionsText::Label2:
-                Label2->setText(text);
+                Label2->setText(shownText(text));
                 break;
             case OptionsText::Language:
-                Combo2->addItem(text);
+                Combo2->addItem(shownText(text));
                 break;
             case OptionsText::Command2:
-                Command2->setText(text);
+                Command2->setText(shownText(text));
                 break;
             case OptionsText::Command3:
-                Command3->setText(text);
+                Command3->setText(shownText(text));
                 break;
             case OptionsText::Command4:
-                Command4->setText(text);
+                Command4->setText(shownText(text));
                 break;
             }
         });
@@ -202,11 +203,11 @@ void frmOptions::restoreGame(const SavedGame& game)
     m_main.Option2->setText(m_state.AnsText2);
     m_main.Option3->setText(m_state.AnsText3);
     m_main.Option4->setText(m_state.AnsText4);
-    m_main.Label4->setText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb));
+    m_main.Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb)));
     for (OptionButton* option : m_main.options())
         option->setEnabled(true);
     m_main.Command1->setEnabled(true);
-    m_main.setWindowTitle(m_main.gameTitle());
+    m_main.setWindowTitle(shownText(m_main.gameTitle()));
 }
 
 void frmOptions::Command4_Click()

@@ -1,0 +1,12 @@
+#include "ShownText.h"
+
+QString shownText(const QString& text)
+{
+    if (text.size() <= kShownTextLength)
+        return text;
+    qsizetype length = kShownTextLength - 1;
+    // A cut never splits a character made of two UTF-16 units.
+    if (text[length - 1].isHighSurrogate())
+        --length;
+    return text.left(length) + QChar(0x2026);
+}
