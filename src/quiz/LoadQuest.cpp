@@ -8,6 +8,7 @@
 #include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "platform/Random.h"
+#include "platform/ShownText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,7 @@ void frmMain::LoadQuest(int16_t level)
         return;
     }
     m_questionFileCount = static_cast<int16_t>(std::min(File1.listCount(), 32767));
-    Label4->setText(m_state.QuestNumbCaption + QString::number(level));
+    Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(level)));
     m_questionFileNumber = RandomDraw(m_questionFileCount);
     if (m_questionFileNumber == 0)
         m_questionFileNumber = 1;

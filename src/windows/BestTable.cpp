@@ -1,6 +1,7 @@
 #include "BestTable.h"
 
 #include "app/DataPaths.h"
+#include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -14,7 +15,7 @@ QString bestPath()
 
 void readBestTable(const std::function<void(const QString&)>& add)
 {
-    TextFileReader reader(bestPath());
+    TextFileReader reader(bestPath(), fileLimits::kBestTable);
     const int16_t count = reader.readInt16();
     // A 16-bit counter would wrap after 32767 entries and read on to the end of the file.
     for (int k = 1; k <= count; ++k)
@@ -31,5 +32,9 @@ QString bestTableText(const QStringList& entries)
 
 void writeBestTable(const QStringList& entries)
 {
+    // A longer table would be written with a count the next reading refuses, and every
+    // result would be gone.
+    if (entries.size() > fileLimits::kListEntries)
+        throw FileError(QStringLiteral("More results than the table holds"));
     writeTextFile(bestPath(), bestTableText(entries), WriteMode::ReplaceExisting);
 }

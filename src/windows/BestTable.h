@@ -15,5 +15,6 @@ void readBestTable(const std::function<void(const QString& entry)>& add);
 QString bestTableText(const QStringList& entries);
 
 /// Replaces best.bt, which must already exist, with the entries. Throws one of the file
-/// errors; a failed write leaves the old table whole.
+/// errors (FileError for more entries than the table holds, fileLimits::kListEntries);
+/// a failed write leaves the old table whole.
 void writeBestTable(const QStringList& entries);

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/ShownText.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -42,9 +43,9 @@ void frmBest::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
         TextTable table(QStringLiteral("texts3.bt"));
-        setWindowTitle(table.next());
-        Command1->setText(table.next());
-        Command2->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
+        Command2->setText(shownText(table.next()));
         table.finish();
     });
     if (!captionsRead)
