@@ -15,7 +15,7 @@ constexpr int kListEntries = 32767;
 constexpr qint64 kMiB = 1024 * 1024;
 
 /// A caption table of a window (a real one is a few kilobytes).
-constexpr qint64 kTextTable = 16 * kMiB;
+constexpr qint64 kTextTable = 12 * kMiB;
 /// A question file (a real one is under a kilobyte).
 constexpr qint64 kQuestion = 1 * kMiB;
 /// The player list: room for 32767 long names.
@@ -25,7 +25,7 @@ constexpr qint64 kBestTable = 4 * kMiB;
 /// The saved game: fifteen lines, whatever texts the question and the player have.
 constexpr qint64 kSavedGame = 16 * kMiB;
 /// The history document (a real one is a few kilobytes of rich text).
-constexpr qint64 kHistory = 1 * kMiB;
+constexpr qint64 kHistory = kMiB / 4;
 /// Every other file: the question limit, the palette, the music list, the position,
 /// the last player and the password settings, each a few lines.
 constexpr qint64 kSmallFile = 64 * 1024;

@@ -93,13 +93,17 @@ QString TextFileReader::readLine()
 {
     if (atEnd())
         throw FileError(QStringLiteral("Read past the end of %1").arg(nativeName(m_path)), m_lineNumber + 1);
+    // Scanned through the constant data: a line can be millions of characters long, and
+    // the text must not be checked for sharing at every one of them.
+    const QChar* const text = m_text.constData();
+    const qsizetype size = m_text.size();
     qsizetype end = m_pos;
-    while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+    while (end < size && text[end] != u'\r' && text[end] != u'\n')
         ++end;
     QString line = m_text.mid(m_pos, end - m_pos);
-    m_lastLineEnded = end < m_text.size();
-    if (end < m_text.size()) {
-        if (m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n')
+    m_lastLineEnded = end < size;
+    if (end < size) {
+        if (text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n')
             end += 2;
         else
             end += 1;

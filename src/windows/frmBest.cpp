@@ -20,6 +20,10 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A table of thousands of results is laid out a part at a time, so the window opens
+    // at once and the rest follows while the player reads the top.
+    List1->setLayoutMode(QListView::Batched);
+    List1->setBatchSize(500);
     List1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     QPalette listColors = List1->palette();
     listColors.setColor(QPalette::Base, systemWindowFrame());
@@ -50,8 +54,12 @@ void frmBest::Form_Load()
     });
     if (!captionsRead)
         return;
+    // The entries go into the list together: one at a time, a full table of 32767 takes
+    // the list seconds to lay out. Those read before a failure are kept all the same.
+    QStringList read;
     runLoadStage(fileNotFoundText(QStringLiteral("best.bt")),
-                 [this] { readBestTable([this](const QString& entry) { List1->addItem(entry); }); });
+                 [&read] { readBestTable([&read](const QString& entry) { read << entry; }); });
+    List1->addItems(read);
 }
 
 void frmBest::Command1_Click()
