@@ -1,6 +1,10 @@
 #include "OptionButton.h"
 
+#include "ShownText.h"
+
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -9,9 +13,17 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QPushButto
     setAutoDefault(false);
 }
 
-void OptionButton::paintEvent(QPaintEvent* event)
+void OptionButton::paintEvent(QPaintEvent*)
 {
-    QPushButton::paintEvent(event);
+    // The caption stays whole, since the answer is judged by it; the button draws only
+    // the head of an answer that is longer than a window shows.
+    {
+        QStylePainter button(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shownText(option.text);
+        button.drawControl(QStyle::CE_PushButton, option);
+    }
     if (!isChecked())
         return;
     QPainter painter(this);

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 /// A graphical option button: it looks like a push button and stays pressed while it is
-/// the selected one of its group. The option buttons of one parent form one group.
+/// the selected one of its group. The option buttons of one parent form one group. Its
+/// caption is kept whole but drawn through shownText.
 class OptionButton : public QPushButton
 {
     Q_OBJECT

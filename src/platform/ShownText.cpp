@@ -10,3 +10,9 @@ QString shownText(const QString& text)
         --length;
     return text.left(length) + QChar(0x2026);
 }
+
+void ShownTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shownText(option->text);
+}

@@ -12,3 +12,17 @@ constexpr qsizetype kShownTextLength = 1000;
 
 /// The text as a window shows it: whole when it fits, else its first characters and "…".
 QString shownText(const QString& text);
+
+#include <QStyledItemDelegate>
+
+/// Shows the entries of a list through shownText: the list keeps each entry whole, for
+/// the file it is written back to, and draws and measures only the head of a long one.
+class ShownTextDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};

@@ -45,7 +45,7 @@ void frmMain::LoadQuest(int16_t level)
         // A short question file: the lines read so far are kept, the screen is not touched.
         return;
     }
-    Label1->setText(m_state.QuestText);
+    Label1->setText(shownText(m_state.QuestText));
     m_state.AnsOrder = RandomDraw(8);
     const AnswerOrder& order = answerOrder(m_state.AnsOrder);
     const std::array<const QString*, 4> answers{&m_state.AnsText1, &m_state.AnsText2, &m_state.AnsText3,

@@ -24,6 +24,7 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     // at once and the rest follows while the player reads the top.
     List1->setLayoutMode(QListView::Batched);
     List1->setBatchSize(500);
+    List1->setItemDelegate(new ShownTextDelegate(List1));
     List1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     QPalette listColors = List1->palette();
     listColors.setColor(QPalette::Base, systemWindowFrame());

@@ -37,7 +37,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
@@ -130,6 +132,8 @@ private slots:
     void writersRefuseMoreEntriesThanAListHolds();
 
     void hugeCaptionAndSavedNameAreShownCutAndKeptWhole();
+
+    void longListEntriesAreShownCutAndWrittenWhole();
 
     void writersDoNotFollowLinksOutOfTheDataFolder_data();
     void writersDoNotFollowLinksOutOfTheDataFolder();
@@ -292,8 +296,9 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     // A saved game whose player's name is 9 million characters long.
     SavedGame game;
     game.PlayerName = QString(9'000'000, u'Я');
-    game.QuestText = QStringLiteral("Вопрос");
-    game.AnsText1 = game.AnsText2 = game.AnsText3 = game.AnsText4 = game.TrueAnsText = QStringLiteral("Ответ");
+    game.QuestText = QString(2'000'000, u'В');
+    game.AnsText1 = game.TrueAnsText = QString(2'000'000, u'О');
+    game.AnsText2 = game.AnsText3 = game.AnsText4 = QStringLiteral("Ответ");
     game.score = QStringLiteral("0");
     game.verdict = QStringLiteral("Ответ правильный...");
     game.QuestNumb = 1;
@@ -304,12 +309,62 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     options.Command3->click();
     QCOMPARE(state.PlayerName, game.PlayerName);
     QCOMPARE(main.windowTitle().size(), kShownTextLength);
+    QCOMPARE(main.Label1->text(), shownText(game.QuestText));
+    // The answer button keeps its whole caption, by which the answer is judged.
+    QCOMPARE(main.Option1->text(), game.AnsText1);
+    main.grab(); // every control is drawn
     QVERIFY(main.isVisible());
 
     // Saving again keeps the whole name in the file.
     options.Command2->click();
-    QCOMPARE(readSavedGame(savedGamePath()).PlayerName, game.PlayerName);
+    const SavedGame saved = readSavedGame(savedGamePath());
+    QCOMPARE(saved.PlayerName, game.PlayerName);
+    QCOMPARE(saved.QuestText, game.QuestText);
+    QCOMPARE(saved.AnsText1, game.AnsText1);
+
+    // Answering it right counts.
+    main.Option1->setValue(true);
+    main.Command1_Click();
+    QCOMPARE(main.Label3->text(), QStringLiteral("1"));
     main.hide();
+}
+
+void TestHostileFiles::longListEntriesAreShownCutAndWrittenWhole()
+{
+    Fixture fx;
+    fx.writeTable(QStringLiteral("texts3.bt"), {QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
+    const QString entry = QStringLiteral("__9___") + QString(2'000'000, u'Ж');
+    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("2"), entry, shownText(entry)});
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.show();
+    QCOMPARE(best.List1->count(), 2);
+    QCOMPARE(best.List1->item(0)->text(), entry);
+    // Drawn and measured as the head of the entry.
+    const QSize whole = best.List1->visualItemRect(best.List1->item(0)).size();
+    QCOMPARE(whole, best.List1->visualItemRect(best.List1->item(1)).size());
+    best.grab();
+    best.Command1->click();
+    QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")),
+             cp1251(QStringLiteral("2\r\n") + entry + QStringLiteral("\r\n") + shownText(entry) + QStringLiteral("\r\n")));
+
+    // The player list likewise.
+    fx.writeTable(QStringLiteral("texts8.bt"), {QStringLiteral("Вход"), QStringLiteral("Кто вы?"), QStringLiteral("Войти"),
+                                                QStringLiteral("Удалить"), QStringLiteral("Создать")});
+    const QString name = QString(30'000, u'Ю');
+    fx.writeLines(QStringLiteral("users/config/users.bt"), {QStringLiteral("1"), name});
+    fx.writeText(QStringLiteral("users/config/config.bt"), QStringLiteral("-1"));
+    fx.writeText(QStringLiteral("system/position/pos.bt"), QStringLiteral("0\r\n0\r\n"));
+    GameState state;
+    frmMain main(state);
+    frmLogin login(state, main);
+    QCOMPARE(login.Combo1->itemText(0), name);
+    QStyleOptionViewItem option;
+    option.initFrom(login.Combo1->view());
+    const QModelIndex first = login.Combo1->model()->index(0, 0);
+    const QSize shown = login.Combo1->view()->itemDelegate()->sizeHint(option, first);
+    login.Combo1->addEntry(shownText(name));
+    QCOMPARE(shown, login.Combo1->view()->itemDelegate()->sizeHint(option, login.Combo1->model()->index(1, 0)));
 }
 
 void TestHostileFiles::writersDoNotFollowLinksOutOfTheDataFolder_data()
