@@ -11,6 +11,7 @@
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "players/frmLogin.h"
@@ -18,7 +19,6 @@
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmOptions.h"
-#include "platform/ShownText.h"
 
 #include <QApplication>
 #include <QGroupBox>

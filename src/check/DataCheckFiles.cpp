@@ -91,7 +91,8 @@ void checkPosition(DataCheckReport& report)
                 parseSingle(text);
             } catch (const FileError&) {
                 report.error(path, reader.lineNumber(),
-                             QStringLiteral("здесь должно стоять число — край окна в твипах, а стоит «%1»").arg(quotedLine(text)));
+                             QStringLiteral("здесь должно стоять число — край окна в твипах, а стоит «%1»")
+                                 .arg(quotedLine(text)));
                 return;
             }
         }

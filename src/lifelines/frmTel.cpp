@@ -6,8 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
-#include "platform/Twips.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

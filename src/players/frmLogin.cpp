@@ -8,10 +8,10 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "platform/FileLimits.h"
+#include "platform/Fonts.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

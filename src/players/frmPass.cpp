@@ -7,8 +7,8 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

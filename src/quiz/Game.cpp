@@ -8,11 +8,11 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
+#include "platform/FileLimits.h"
 #include "platform/OptionButton.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 #include "windows/frmBest.h"
-#include "platform/FileLimits.h"
-#include "platform/ShownText.h"
 
 #include <QLabel>
 #include <QListWidget>

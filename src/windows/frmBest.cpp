@@ -4,8 +4,8 @@
 #include "app/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QListWidget>
 #include <QPushButton>

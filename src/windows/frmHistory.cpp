@@ -5,8 +5,8 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/RichTextBox.h"
-#include "platform/Twips.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QPushButton>

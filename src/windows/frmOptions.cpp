@@ -10,8 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
-#include "platform/Twips.h"
 #include "platform/ShownText.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -33,16 +33,16 @@
 #include "windows/frmHistory.h"
 #include "windows/frmOptions.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QListWidget>
-#include <QStyleOptionViewItem>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -57,7 +57,7 @@ constexpr int kFull = 32767;
 
 QStringList manyNames(int count)
 {
-    QStringList names{QStringLiteral("Тавран"), QStringLiteral("Мирдо"), QStringLiteral("Зорва")};
+    QStringList names { QStringLiteral("Тавран"), QStringLiteral("Мирдо"), QStringLiteral("Зорва") };
     for (int k = 4; k <= count; ++k)
         names << QStringLiteral("Игрок %1").arg(k);
     return names;
@@ -71,7 +71,7 @@ int inChild(const std::function<int()>& check, uid_t uid = static_cast<uid_t>(-1
     const pid_t child = fork();
     if (child == 0) {
         if (fileLimit != RLIM_INFINITY) {
-            const rlimit limit{fileLimit, fileLimit};
+            const rlimit limit { fileLimit, fileLimit };
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (uid != static_cast<uid_t>(-1) && (setgid(65534) != 0 || setuid(uid) != 0))
@@ -109,8 +109,9 @@ void openPathToOthers(const QString& folder)
 {
     QDir dir(folder);
     while (true) {
-        QFile::setPermissions(dir.absolutePath(), QFile::permissions(dir.absolutePath()) | QFile::ExeOther
-                                                      | QFile::ReadOther | QFile::ExeGroup | QFile::ReadGroup);
+        QFile::setPermissions(dir.absolutePath(),
+            QFile::permissions(dir.absolutePath()) | QFile::ExeOther | QFile::ReadOther | QFile::ExeGroup
+                | QFile::ReadGroup);
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
@@ -173,10 +174,11 @@ void TestHostileFiles::cleanup()
 void TestHostileFiles::fullPlayerListCreatesNoOneAndKeepsEveryPlayer()
 {
     Fixture fx;
-    fx.writeTable(QStringLiteral("texts8.bt"), {QStringLiteral("Вход"), QStringLiteral("Кто вы?"), QStringLiteral("Войти"),
-                                                QStringLiteral("Удалить"), QStringLiteral("Создать")});
+    fx.writeTable(QStringLiteral("texts8.bt"),
+        { QStringLiteral("Вход"), QStringLiteral("Кто вы?"), QStringLiteral("Войти"), QStringLiteral("Удалить"),
+            QStringLiteral("Создать") });
     const QStringList names = manyNames(kFull);
-    fx.writeLines(QStringLiteral("users/config/users.bt"), QStringList{QString::number(kFull)} + names);
+    fx.writeLines(QStringLiteral("users/config/users.bt"), QStringList { QString::number(kFull) } + names);
     fx.writeText(QStringLiteral("users/config/config.bt"), QStringLiteral("-1"));
     fx.writeText(QStringLiteral("system/position/pos.bt"), QStringLiteral("0\r\n0\r\n"));
     const QByteArray before = fx.bytes(QStringLiteral("users/config/users.bt"));
@@ -216,17 +218,18 @@ void TestHostileFiles::fullBestTableAtGameEndKeepsEveryResult()
 {
     Fixture fx;
     writeGameData(fx, 1, 2);
-    fx.writeTable(QStringLiteral("texts3.bt"), {QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
+    fx.writeTable(QStringLiteral("texts3.bt"),
+        { QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить") });
     QStringList entries;
     for (int k = 1; k <= kFull; ++k)
         entries << QStringLiteral("__%1___Игрок___01.01.2004___10:00:00").arg(k % 16);
-    fx.writeLines(QStringLiteral("top/best.bt"), QStringList{QString::number(kFull)} + entries);
+    fx.writeLines(QStringLiteral("top/best.bt"), QStringList { QString::number(kFull) } + entries);
     const QByteArray before = fx.bytes(QStringLiteral("top/best.bt"));
 
     ScriptedDialogs dialogs;
-    FixedRandom random{{0.0f}};
+    FixedRandom random { { 0.0f } };
     GameState state;
-    frmMain main{state};
+    frmMain main { state };
     int shownEntries = -1;
     dialogs.onModal = [&](QDialog& window) {
         if (auto* best = qobject_cast<frmBest*>(&window)) {
@@ -252,8 +255,9 @@ void TestHostileFiles::fullBestTableAtGameEndKeepsEveryResult()
 void TestHostileFiles::writersRefuseMoreEntriesThanAListHolds()
 {
     Fixture fx;
-    fx.writeLines(QStringLiteral("users/config/users.bt"), {QStringLiteral("1"), QStringLiteral("Оля")});
-    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("1"), QStringLiteral("__3___Оля___01.01.2004___10:00:00")});
+    fx.writeLines(QStringLiteral("users/config/users.bt"), { QStringLiteral("1"), QStringLiteral("Оля") });
+    fx.writeLines(
+        QStringLiteral("top/best.bt"), { QStringLiteral("1"), QStringLiteral("__3___Оля___01.01.2004___10:00:00") });
     const QByteArray players = fx.bytes(QStringLiteral("users/config/users.bt"));
     const QByteArray best = fx.bytes(QStringLiteral("top/best.bt"));
 
@@ -263,7 +267,8 @@ void TestHostileFiles::writersRefuseMoreEntriesThanAListHolds()
     QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")), best);
 
     writePlayerList(manyNames(kFull));
-    QVERIFY(fx.bytes(QStringLiteral("users/config/users.bt")).startsWith(cp1251(QStringLiteral("32767\r\nТавран\r\n"))));
+    QVERIFY(
+        fx.bytes(QStringLiteral("users/config/users.bt")).startsWith(cp1251(QStringLiteral("32767\r\nТавран\r\n"))));
 }
 
 void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
@@ -272,18 +277,18 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     writeGameData(fx, 2, 3);
     QStringList texts = mainTableTexts();
     const QString hugeTitle(9'000'000, u'Ж');
-    texts[0] = hugeTitle;             // TitlePart1
+    texts[0] = hugeTitle; // TitlePart1
     texts[4] = QString(2'000'000, u'Щ'); // Label1, the first caption of the question
     fx.writeTable(QStringLiteral("textsKV.bt"), texts);
-    fx.writeTable(QStringLiteral("texts5.bt"), {QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"),
-                                                QStringLiteral("1"), QStringLiteral("Общая"), QStringLiteral("Язык:"),
-                                                QStringLiteral("1"), QStringLiteral("Русский"), QStringLiteral("Сохранить"),
-                                                QStringLiteral("Загрузить"), QStringLiteral("Ещё...")});
+    fx.writeTable(QStringLiteral("texts5.bt"),
+        { QStringLiteral("Настройки"), QStringLiteral("ОК"), QStringLiteral("Категория:"), QStringLiteral("1"),
+            QStringLiteral("Общая"), QStringLiteral("Язык:"), QStringLiteral("1"), QStringLiteral("Русский"),
+            QStringLiteral("Сохранить"), QStringLiteral("Загрузить"), QStringLiteral("Ещё...") });
 
     ScriptedDialogs dialogs;
-    FixedRandom random{{0.0f}};
+    FixedRandom random { { 0.0f } };
     GameState state;
-    frmMain main{state};
+    frmMain main { state };
     dialogs.onModal = [](QDialog& window) { window.close(); };
     main.Form_Load();
     main.show();
@@ -332,9 +337,10 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
 void TestHostileFiles::longListEntriesAreShownCutAndWrittenWhole()
 {
     Fixture fx;
-    fx.writeTable(QStringLiteral("texts3.bt"), {QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
+    fx.writeTable(QStringLiteral("texts3.bt"),
+        { QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить") });
     const QString entry = QStringLiteral("__9___") + QString(2'000'000, u'Ж');
-    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("2"), entry, shownText(entry)});
+    fx.writeLines(QStringLiteral("top/best.bt"), { QStringLiteral("2"), entry, shownText(entry) });
     ScriptedDialogs dialogs;
     frmBest best;
     best.show();
@@ -346,13 +352,14 @@ void TestHostileFiles::longListEntriesAreShownCutAndWrittenWhole()
     best.grab();
     best.Command1->click();
     QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")),
-             cp1251(QStringLiteral("2\r\n") + entry + QStringLiteral("\r\n") + shownText(entry) + QStringLiteral("\r\n")));
+        cp1251(QStringLiteral("2\r\n") + entry + QStringLiteral("\r\n") + shownText(entry) + QStringLiteral("\r\n")));
 
     // The player list likewise.
-    fx.writeTable(QStringLiteral("texts8.bt"), {QStringLiteral("Вход"), QStringLiteral("Кто вы?"), QStringLiteral("Войти"),
-                                                QStringLiteral("Удалить"), QStringLiteral("Создать")});
+    fx.writeTable(QStringLiteral("texts8.bt"),
+        { QStringLiteral("Вход"), QStringLiteral("Кто вы?"), QStringLiteral("Войти"), QStringLiteral("Удалить"),
+            QStringLiteral("Создать") });
     const QString name = QString(30'000, u'Ю');
-    fx.writeLines(QStringLiteral("users/config/users.bt"), {QStringLiteral("1"), name});
+    fx.writeLines(QStringLiteral("users/config/users.bt"), { QStringLiteral("1"), name });
     fx.writeText(QStringLiteral("users/config/config.bt"), QStringLiteral("-1"));
     fx.writeText(QStringLiteral("system/position/pos.bt"), QStringLiteral("0\r\n0\r\n"));
     GameState state;
@@ -376,11 +383,11 @@ void TestHostileFiles::writersDoNotFollowLinksOutOfTheDataFolder_data()
     QTest::newRow("player file") << QStringLiteral("users/Оля.bt") << false
                                  << std::function<void()>([] { writePlayerFile(QStringLiteral("Оля"), 2); });
     QTest::newRow("player list") << QStringLiteral("users/config/users.bt") << true
-                                 << std::function<void()>([] { writePlayerList({QStringLiteral("Оля")}); });
+                                 << std::function<void()>([] { writePlayerList({ QStringLiteral("Оля") }); });
     QTest::newRow("last player") << QStringLiteral("users/config/config.bt") << true
                                  << std::function<void()>([] { writeLastPlayer(0); });
     QTest::newRow("best results") << QStringLiteral("top/best.bt") << true
-                                  << std::function<void()>([] { writeBestTable({QStringLiteral("__1___Оля")}); });
+                                  << std::function<void()>([] { writeBestTable({ QStringLiteral("__1___Оля") }); });
     QTest::newRow("saved game") << QStringLiteral("save/save.bt") << true << std::function<void()>([] {
         SavedGame game;
         game.PlayerName = QStringLiteral("Оля");
@@ -392,7 +399,8 @@ void TestHostileFiles::writersDoNotFollowLinksOutOfTheDataFolder_data()
         writePosition(window);
     });
     QTest::newRow("protocol") << QStringLiteral("system/protocol.bt") << false << std::function<void()>([] {
-        writeTextFile(dataPath(QStringLiteral("system/protocol.bt")), QStringLiteral("\r\nДа\r\nДа"), WriteMode::Append);
+        writeTextFile(
+            dataPath(QStringLiteral("system/protocol.bt")), QStringLiteral("\r\nДа\r\nДа"), WriteMode::Append);
     });
 }
 
@@ -444,8 +452,8 @@ void TestHostileFiles::passwordToolDoesNotFollowALinkOut()
     Fixture fx;
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("passwords.bt"));
-    PasswordHashes hashes{hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
-                          hashPassword(QStringLiteral("333333"))};
+    PasswordHashes hashes { hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
+        hashPassword(QStringLiteral("333333")) };
     const QString text = passwordSettingsText(hashes);
     {
         QFile file(outside);
@@ -458,7 +466,7 @@ void TestHostileFiles::passwordToolDoesNotFollowALinkOut()
     QVERIFY(QFileInfo(tool).isExecutable());
 
     QProcess run;
-    run.start(tool, {QStringLiteral("2"), fx.path(QString())});
+    run.start(tool, { QStringLiteral("2"), fx.path(QString()) });
     run.write("654321\n");
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(60000));
@@ -472,20 +480,23 @@ void TestHostileFiles::passwordToolDoesNotFollowALinkOut()
     // A link inside the folder is written through.
     fx.remove(QStringLiteral("system/pass/passwords.bt"));
     fx.writeText(QStringLiteral("kept/passwords.bt"), text);
-    QVERIFY(QFile::link(fx.path(QStringLiteral("kept/passwords.bt")), fx.path(QStringLiteral("system/pass/passwords.bt"))));
+    QVERIFY(
+        QFile::link(fx.path(QStringLiteral("kept/passwords.bt")), fx.path(QStringLiteral("system/pass/passwords.bt"))));
     QProcess inside;
-    inside.start(tool, {QStringLiteral("2"), fx.path(QString())});
+    inside.start(tool, { QStringLiteral("2"), fx.path(QString()) });
     inside.write("654321\n");
     inside.closeWriteChannel();
     QVERIFY(inside.waitForFinished(60000));
     QCOMPARE(inside.exitCode(), 0);
-    QVERIFY(verifyPassword(readPasswordHashes(fx.path(QStringLiteral("kept/passwords.bt")))[1], QStringLiteral("654321")));
+    QVERIFY(
+        verifyPassword(readPasswordHashes(fx.path(QStringLiteral("kept/passwords.bt")))[1], QStringLiteral("654321")));
 }
 
 void TestHostileFiles::writePastTheFileSizeLimitFailsAndTheProgramLives()
 {
     Fixture fx;
-    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("1"), QStringLiteral("__3___Оля___01.01.2004___10:00:00")});
+    fx.writeLines(
+        QStringLiteral("top/best.bt"), { QStringLiteral("1"), QStringLiteral("__3___Оля___01.01.2004___10:00:00") });
     const QByteArray before = fx.bytes(QStringLiteral("top/best.bt"));
     const QStringList entries = manyNames(500);
     // The program's own signal setting, not the test's, keeps the child alive.
@@ -507,15 +518,15 @@ void TestHostileFiles::writePastTheFileSizeLimitFailsAndTheProgramLives()
 void TestHostileFiles::passwordToolPastTheFileSizeLimitRefusesAndLives()
 {
     Fixture fx;
-    PasswordHashes hashes{hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
-                          hashPassword(QStringLiteral("333333"))};
+    PasswordHashes hashes { hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
+        hashPassword(QStringLiteral("333333")) };
     fx.writeText(QStringLiteral("system/pass/passwords.bt"), passwordSettingsText(hashes));
     const QByteArray before = fx.bytes(QStringLiteral("system/pass/passwords.bt"));
     const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd");
     QProcess run;
     // ulimit -f 0: no file may grow at all.
-    run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\" 1 \"$1\""), tool,
-                                          fx.path(QString())});
+    run.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\" 1 \"$1\""), tool, fx.path(QString()) });
     run.write("654321\n");
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(60000));
@@ -534,8 +545,10 @@ void TestHostileFiles::filePastItsBoundIsADamagedFile_data()
     QTest::newRow("text table") << QStringLiteral("system/main/texts3.bt") << fileLimits::kTextTable
                                 << std::function<void()>([] { TextTable table(QStringLiteral("texts3.bt")); });
     QTest::newRow("question") << QStringLiteral("questions/L1/1.qs") << fileLimits::kQuestion
-                              << std::function<void()>([] { GameState state;
-        readQuestionFile(questionFilePath(1, 1), state); });
+                              << std::function<void()>([] {
+                                     GameState state;
+                                     readQuestionFile(questionFilePath(1, 1), state);
+                                 });
     QTest::newRow("question limit") << QStringLiteral("system/mx.bt") << fileLimits::kSmallFile
                                     << std::function<void()>([] { readQuestionLimit(); });
     QTest::newRow("player list") << QStringLiteral("users/config/users.bt") << fileLimits::kPlayerList
@@ -582,18 +595,18 @@ void TestHostileFiles::filePastItsBoundIsADamagedFile()
 
     // The checker reports it as an error of that file.
     const QList<DataProblem> problems = checkDataFolder(fx.path(QString()));
-    const auto about = std::find_if(problems.begin(), problems.end(),
-                                    [&](const DataProblem& problem) { return problem.path == relative; });
+    const auto about = std::find_if(
+        problems.begin(), problems.end(), [&](const DataProblem& problem) { return problem.path == relative; });
     QVERIFY(about != problems.end());
     QCOMPARE(about->severity, DataProblem::Severity::Error);
-    QCOMPARE(about->text, QStringLiteral("файл больше %1 КБ: игра не читает такой файл и считает его испорченным")
-                              .arg(bound / 1024));
+    QCOMPARE(about->text,
+        QStringLiteral("файл больше %1 КБ: игра не читает такой файл и считает его испорченным").arg(bound / 1024));
 }
 
 void TestHostileFiles::historyPastItsBoundStaysEmptyWithoutMessage()
 {
     Fixture fx;
-    fx.writeTable(QStringLiteral("texts4.bt"), {QStringLiteral("История"), QStringLiteral("Закрыть")});
+    fx.writeTable(QStringLiteral("texts4.bt"), { QStringLiteral("История"), QStringLiteral("Закрыть") });
     QByteArray rtf = QByteArrayLiteral("{\\rtf1\\ansi ");
     while (rtf.size() <= fileLimits::kHistory)
         rtf += QByteArrayLiteral("\\par История игры. ");
@@ -661,8 +674,8 @@ void TestHostileFiles::lockOfAnEndedCopyIsTakenOver()
         _exit(0);
     waitpid(gone, nullptr, 0);
     fx.writeBytes(QStringLiteral("viktorina.lock"),
-                  QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
-                      + QSysInfo::machineHostName().toUtf8() + '\n');
+        QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+            + QSysInfo::machineHostName().toUtf8() + '\n');
     QLockFile lock(gameLockPath());
     QVERIFY(lockDataFolder(lock));
     QCOMPARE(fx.bytes(QStringLiteral("viktorina.lock")).split('\n').first(), QByteArray::number(getpid()));
@@ -672,9 +685,10 @@ void TestHostileFiles::unreadableFilesAreOtherFailuresNotMissingOnes()
 {
     Fixture fx;
     openPathToOthers(fx.path(QString()));
-    fx.writeTable(QStringLiteral("texts3.bt"), {QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
-    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("0")});
-    fx.writeLines(QStringLiteral("save/save.bt"), {QStringLiteral("0")});
+    fx.writeTable(QStringLiteral("texts3.bt"),
+        { QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить") });
+    fx.writeLines(QStringLiteral("top/best.bt"), { QStringLiteral("0") });
+    fx.writeLines(QStringLiteral("save/save.bt"), { QStringLiteral("0") });
     QFile::setPermissions(fx.path(QStringLiteral("system/main/texts3.bt")), QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(fx.path(QStringLiteral("top")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     openPathToOthers(fx.path(QStringLiteral("save")));
@@ -692,7 +706,7 @@ void TestHostileFiles::unreadableFilesAreOtherFailuresNotMissingOnes()
                      return dialogs.messages.isEmpty() && best.windowTitle() == QStringLiteral("Form1") ? 0 : 1;
                  },
                  kNobody),
-             0);
+        0);
     // And a file truly missing in a folder that may be read is still told as missing.
     QCOMPARE(inChild([] { return errorKind([] { readPlayerList([](const QString&) {}); }); }, kNobody), 2);
     fx.makeFolder(QStringLiteral("users/config"));
@@ -704,11 +718,11 @@ void TestHostileFiles::unreadablePasswordSettingsAreTold()
 {
     Fixture fx;
     openPathToOthers(fx.path(QString()));
-    fx.writeTable(QStringLiteral("texts9.bt"), {QStringLiteral("Пароль"), QStringLiteral("Введите пароль"), QString(),
-                                                QStringLiteral("ОК")});
+    fx.writeTable(QStringLiteral("texts9.bt"),
+        { QStringLiteral("Пароль"), QStringLiteral("Введите пароль"), QString(), QStringLiteral("ОК") });
     fx.writeText(QStringLiteral("system/position/pos.bt"), QStringLiteral("0\r\n0\r\n"));
-    PasswordHashes hashes{hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
-                          hashPassword(QStringLiteral("333333"))};
+    PasswordHashes hashes { hashPassword(QStringLiteral("111111")), hashPassword(QStringLiteral("222222")),
+        hashPassword(QStringLiteral("333333")) };
     fx.writeText(QStringLiteral("system/pass/passwords.bt"), passwordSettingsText(hashes));
     openPathToOthers(fx.path(QStringLiteral("system/pass")));
     QFile::setPermissions(fx.path(QStringLiteral("system/pass/passwords.bt")), QFile::ReadOwner | QFile::WriteOwner);
@@ -758,8 +772,8 @@ void TestHostileFiles::checkerCountsAtMost32767QuestionFiles()
     QCOMPARE(aboutLevel[0].path, QStringLiteral("questions/L1"));
     QCOMPARE(aboutLevel[0].severity, DataProblem::Severity::Error);
     QCOMPARE(aboutLevel[0].text,
-             QStringLiteral("файлов .qs в папке — 40000, а игра считает не больше 32767: вопросы после 32767.qs она не "
-                            "покажет"));
+        QStringLiteral("файлов .qs в папке — 40000, а игра считает не больше 32767: вопросы после 32767.qs она не "
+                       "покажет"));
 }
 
 void TestHostileFiles::checkerQuotesOnlyTheHeadOfALongLine()
@@ -768,16 +782,18 @@ void TestHostileFiles::checkerQuotesOnlyTheHeadOfALongLine()
     fx.copyBundledData();
     const QString head = QStringLiteral("Ответ, которого нет среди ответов, и он очень длинный: ");
     const QString longAnswer = head + QString(1'000'000, u'ы');
-    fx.writeLines(QStringLiteral("questions/L1/1.qs"), {QStringLiteral("Вопрос"), QStringLiteral("А"), QStringLiteral("Б"),
-                                                         QStringLiteral("В"), QStringLiteral("Г"), longAnswer});
+    fx.writeLines(QStringLiteral("questions/L1/1.qs"),
+        { QStringLiteral("Вопрос"), QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г"),
+            longAnswer });
     const QList<DataProblem> problems = checkDataFolder(fx.path(QString()));
     const auto about = std::find_if(problems.begin(), problems.end(), [](const DataProblem& problem) {
         return problem.path == QStringLiteral("questions/L1/1.qs") && problem.line == 6;
     });
     QVERIFY(about != problems.end());
-    QCOMPARE(about->text, QStringLiteral("правильный ответ «%1» не совпадает ни с одним из ответов в строках 2–5: на этот "
-                                         "вопрос нельзя ответить верно")
-                              .arg(longAnswer.left(60) + QChar(0x2026)));
+    QCOMPARE(about->text,
+        QStringLiteral("правильный ответ «%1» не совпадает ни с одним из ответов в строках 2–5: на этот "
+                       "вопрос нельзя ответить верно")
+            .arg(longAnswer.left(60) + QChar(0x2026)));
 }
 
 VIKTORINA_TEST_MAIN(TestHostileFiles)
