@@ -13,6 +13,8 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,8 +104,17 @@ bool DataCheckReport::requireFile(const QString& path)
     const QFileInfo info(fullPath(path));
     if (info.isFile())
         return true;
-    error(path, 0, info.isDir() ? QStringLiteral("это папка, а на её месте должен быть файл")
-                                : QStringLiteral("файл не найден"));
+    if (info.isDir()) {
+        error(path, 0, QStringLiteral("это папка, а на её месте должен быть файл"));
+        return false;
+    }
+    // A file in a folder that may not be looked into is not missing: the game meets it
+    // as a failure of its own, without the "не найден" box.
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullPath(path)).constData(), &status) != 0 && errno != ENOENT && errno != ENOTDIR)
+        error(path, 0, QStringLiteral("файл не читается: нет доступа к его папке"));
+    else
+        error(path, 0, QStringLiteral("файл не найден"));
     return false;
 }
 

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
@@ -67,7 +69,7 @@ int main(int argc, char* argv[])
     const QString dataFolder
         = args.size() == 2 ? args[1] : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
     // The file is written only inside this folder, never through a link that leads out.
-    setDataFolder(dataFolder);
+    setDataFolder(QDir::cleanPath(dataFolder));
     const QString path = passwordSettingsPath();
 
     // The file is checked before the password is asked for, so a wrong folder is told
@@ -77,8 +79,11 @@ int main(int argc, char* argv[])
     try {
         hashes = readPasswordHashes(path);
     } catch (const FileError&) {
-        say(QStringLiteral("viktorina-passwd: %1 is missing or damaged; nothing changed.")
-                .arg(QDir::toNativeSeparators(path)));
+        QFile file(path);
+        const bool unreadable = QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
+        say(QStringLiteral("viktorina-passwd: %1 %2; nothing changed.")
+                .arg(QDir::toNativeSeparators(path),
+                     unreadable ? QStringLiteral("cannot be read") : QStringLiteral("is missing or damaged")));
         return kRefused;
     }
 

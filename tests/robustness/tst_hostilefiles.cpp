@@ -138,6 +138,7 @@ private slots:
 
     void writersDoNotFollowLinksOutOfTheDataFolder_data();
     void writersDoNotFollowLinksOutOfTheDataFolder();
+    void linkedFolderThatLeadsOutIsNotWrittenInto();
     void passwordToolDoesNotFollowALinkOut();
 
     void writePastTheFileSizeLimitFailsAndTheProgramLives();
@@ -152,6 +153,7 @@ private slots:
 
     void unreadableFilesAreOtherFailuresNotMissingOnes();
     void unreadablePasswordSettingsAreTold();
+    void checkerAndPasswordToolTellUnreadableFromMissing();
 
     void checkerCountsAtMost32767QuestionFiles();
     void checkerQuotesOnlyTheHeadOfALongLine();
@@ -445,6 +447,25 @@ void TestHostileFiles::writersDoNotFollowLinksOutOfTheDataFolder()
     QVERIFY(QFileInfo(fx.path(relative)).isSymLink());
     QVERIFY(fx.bytes(target) != cp1251(QStringLiteral("старое\r\n")));
     QVERIFY(!fx.bytes(target).isEmpty());
+}
+
+void TestHostileFiles::linkedFolderThatLeadsOutIsNotWrittenInto()
+{
+    Fixture fx;
+    QTemporaryDir elsewhere;
+    fx.makeFolder(QStringLiteral("system"));
+    QVERIFY(QFile::link(elsewhere.path(), fx.path(QStringLiteral("users"))));
+    QVERIFY_THROWS_EXCEPTION(FileError, writePlayerFile(QStringLiteral("Оля"), 0));
+    QVERIFY_THROWS_EXCEPTION(
+        FileError, writeTextFile(fx.path(QStringLiteral("users/x.bt")), QStringLiteral("1"), WriteMode::Append));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The same folder linked from inside the data folder is written into.
+    QVERIFY(QFile::remove(fx.path(QStringLiteral("users"))));
+    fx.makeFolder(QStringLiteral("players"));
+    QVERIFY(QFile::link(fx.path(QStringLiteral("players")), fx.path(QStringLiteral("users"))));
+    writePlayerFile(QStringLiteral("Оля"), 0);
+    QCOMPARE(fx.bytes(QStringLiteral("players/Оля.bt")), cp1251(QStringLiteral("Оля\r\n0\r\n")));
 }
 
 void TestHostileFiles::passwordToolDoesNotFollowALinkOut()
@@ -747,6 +768,42 @@ void TestHostileFiles::unreadablePasswordSettingsAreTold()
     QCOMPARE(code, 0);
     // The same file readable again admits the right password.
     QCOMPARE(checkReservedPlayerPassword(QStringLiteral("111111")), PasswordVerdict::Accepted);
+}
+
+void TestHostileFiles::checkerAndPasswordToolTellUnreadableFromMissing()
+{
+    Fixture fx;
+    fx.copyBundledData();
+    openPathToOthers(fx.path(QString()));
+    QDirIterator all(fx.path(QString()), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        openPathToOthers(all.next());
+    QFile::setPermissions(fx.path(QStringLiteral("top")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(fx.path(QStringLiteral("system/pass/passwords.bt")), QFile::ReadOwner | QFile::WriteOwner);
+    const QString folder = fx.path(QString());
+
+    // 0: top/best.bt is told unreadable, not missing.
+    QCOMPARE(inChild(
+                 [&folder] {
+                     for (const DataProblem& problem : checkDataFolder(folder)) {
+                         if (problem.path == QStringLiteral("top/best.bt"))
+                             return problem.text == QStringLiteral("файл не читается: нет доступа к его папке") ? 0 : 1;
+                     }
+                     return 2;
+                 },
+                 kNobody),
+             0);
+
+    QProcess run;
+    run.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+               QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), QStringLiteral("1"), folder});
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()).trimmed(),
+             QStringLiteral("viktorina-passwd: %1 cannot be read; nothing changed.")
+                 .arg(fx.path(QStringLiteral("system/pass/passwords.bt"))));
 }
 
 void TestHostileFiles::checkerCountsAtMost32767QuestionFiles()
