@@ -25,9 +25,12 @@ int main(int argc, char* argv[])
     // A second copy on the same data folder leaves every file as it is.
     QLockFile lock(gameLockPath());
     if (!lockDataFolder(lock)) {
+        // The box is shown as well: many desktops keep a program from taking the focus.
+        bringRunningGameForward();
         tellGameAlreadyRunning();
         return 0;
     }
+    listenForLaterStarts(&app);
 
     GameState state;
     frmLoad splash(state);

@@ -20,3 +20,11 @@ bool lockDataFolder(QLockFile& lock);
 /// Tells the player, in a short box, that the game is already running on this data
 /// folder.
 void tellGameAlreadyRunning();
+
+/// In the copy that holds the data folder: answers a later start on the same folder by
+/// bringing the game's window forward, as far as the desktop allows a program to.
+void listenForLaterStarts(QObject* parent);
+
+/// In a later start: asks the running copy to bring its window forward. Returns whether
+/// the running copy got the request.
+bool bringRunningGameForward();

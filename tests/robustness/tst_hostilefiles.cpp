@@ -34,6 +34,7 @@
 #include "windows/frmOptions.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -150,6 +151,7 @@ private slots:
 
     void secondCopyOnTheDataFolderLeavesEveryFileAlone();
     void lockOfAnEndedCopyIsTakenOver();
+    void laterStartBringsTheRunningGameForward();
 
     void unreadableFilesAreOtherFailuresNotMissingOnes();
     void unreadablePasswordSettingsAreTold();
@@ -700,6 +702,28 @@ void TestHostileFiles::lockOfAnEndedCopyIsTakenOver()
     QLockFile lock(gameLockPath());
     QVERIFY(lockDataFolder(lock));
     QCOMPARE(fx.bytes(QStringLiteral("viktorina.lock")).split('\n').first(), QByteArray::number(getpid()));
+}
+
+void TestHostileFiles::laterStartBringsTheRunningGameForward()
+{
+    Fixture fx;
+    QVERIFY(!bringRunningGameForward()); // nothing runs on this folder yet
+    QObject running;
+    listenForLaterStarts(&running);
+    QDialog game;
+    game.setModal(true);
+    game.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    QVERIFY(bringRunningGameForward());
+    QTRY_COMPARE(QApplication::activeWindow(), &game);
+
+    // Another data folder has a game of its own.
+    Fixture elsewhere;
+    QVERIFY(!bringRunningGameForward());
 }
 
 void TestHostileFiles::unreadableFilesAreOtherFailuresNotMissingOnes()
