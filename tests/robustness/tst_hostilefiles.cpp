@@ -816,18 +816,19 @@ void TestHostileFiles::checkerAndPasswordToolTellUnreadableFromMissing()
                      return 2;
                  },
                  kNobody),
-             0);
+        0);
 
     QProcess run;
     run.start(QStringLiteral("setpriv"),
-              {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-               QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), QStringLiteral("1"), folder});
+        { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), QStringLiteral("1"),
+            folder });
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()).trimmed(),
-             QStringLiteral("viktorina-passwd: %1 cannot be read; nothing changed.")
-                 .arg(fx.path(QStringLiteral("system/pass/passwords.bt"))));
+        QStringLiteral("viktorina-passwd: %1 cannot be read; nothing changed.")
+            .arg(fx.path(QStringLiteral("system/pass/passwords.bt"))));
 }
 
 void TestHostileFiles::checkerCountsAtMost32767QuestionFiles()
