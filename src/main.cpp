@@ -3,17 +3,22 @@
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"
 #include "app/GameIcon.h"
+#include "app/GameLock.h"
 #include "app/GameState.h"
 #include "app/MusicOption.h"
 #include "app/frmLoad.h"
 #include "platform/Fonts.h"
+#include "platform/Program.h"
 #include "platform/QtTranslation.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // A write past the file-size limit fails as any failed write, instead of ending the game.
+    ignoreFileSizeSignal();
     // The command line is read before any window system is touched, so --help and a
     // wrong option work without a display.
     QTextStream out(stdout);
@@ -33,6 +38,16 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(gameIcon());
     chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
     applyMusicOption(commandLine.setOptions);
+
+    // A second copy on the same data folder leaves every file as it is.
+    QLockFile lock(gameLockPath());
+    if (!lockDataFolder(lock)) {
+        // The box is shown as well: many desktops keep a program from taking the focus.
+        bringRunningGameForward();
+        tellGameAlreadyRunning();
+        return 0;
+    }
+    listenForLaterStarts(&app);
 
     GameState state;
     frmLoad splash(state);

@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
 
-TextTable::TextTable(const QString& fileName) : m_reader(textTablePath(fileName))
+TextTable::TextTable(const QString& fileName) : m_reader(textTablePath(fileName), fileLimits::kTextTable)
 {
     m_reader.skipLine();
     m_reader.skipLine();

@@ -7,6 +7,7 @@
 #include "frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
+#include "platform/ShownText.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ bool frmLoad::Form_Load()
 {
     try {
         TextTable table(QStringLiteral("texts10.bt"));
-        setWindowTitle(table.next());
+        setWindowTitle(shownText(table.next()));
     } catch (const FileNotFoundError&) {
         MsgBox(QStringLiteral("Отсутствует файл texts10.bt !"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));

@@ -39,7 +39,7 @@ void checkPalette(DataCheckReport& report)
             report.error(path, failure.line(),
                          QStringLiteral("неверная запись палитры «%1»: нужны любой символ, три числа по три цифры от "
                                         "000 до 255 (красный, зелёный, синий), ещё один символ и перевод строки; %2")
-                             .arg(report.lineText(path, failure.line()), stops));
+                             .arg(quotedLine(report.lineText(path, failure.line())), stops));
         return;
     }
     // The game takes 255 for a larger field; an author who wrote one meant something else.
@@ -49,7 +49,7 @@ void checkPalette(DataCheckReport& report)
             if (entry.mid(start, 3).toInt() > 255) {
                 report.warning(path, line,
                                QStringLiteral("в записи палитры «%1» число %2 больше 255: игра возьмёт 255")
-                                   .arg(entry, entry.mid(start, 3)));
+                                   .arg(quotedLine(entry), entry.mid(start, 3)));
                 break;
             }
         }
@@ -64,7 +64,7 @@ void checkMusic(DataCheckReport& report)
     // The music list is read by the main window's music step, which plays the music
     // between reading line 3 and skipping line 4; this follows the same lines.
     try {
-        TextFileReader reader(report.fullPath(path));
+        TextFileReader reader(report.fullPath(path), DataCheckReport::sizeLimitOf(path));
         reader.skipLine();
         reader.skipLine();
         const QString music = reader.readLine();
@@ -74,7 +74,7 @@ void checkMusic(DataCheckReport& report)
         else if (!QFileInfo(musicFilePath(music)).isFile())
             report.error(path, reader.lineNumber(),
                          QStringLiteral("файл музыки «%1» не найден в папке system/sounds: игра пойдёт без музыки")
-                             .arg(music));
+                             .arg(quotedLine(music)));
         try {
             reader.skipLine();
         } catch (const FileError& failure) {
@@ -97,14 +97,15 @@ void checkPosition(DataCheckReport& report)
         return;
     // The main window reads its left edge, then its top edge, each a number of twips.
     try {
-        TextFileReader reader(report.fullPath(path));
+        TextFileReader reader(report.fullPath(path), DataCheckReport::sizeLimitOf(path));
         for (int edge = 0; edge < 2; ++edge) {
             const QString text = reader.readLine();
             try {
                 parseSingle(text);
             } catch (const FileError&) {
                 report.error(path, reader.lineNumber(),
-                             QStringLiteral("здесь должно стоять число — край окна в твипах, а стоит «%1»").arg(text));
+                             QStringLiteral("здесь должно стоять число — край окна в твипах, а стоит «%1»")
+                                 .arg(quotedLine(text)));
                 return;
             }
         }
@@ -130,7 +131,7 @@ std::optional<int16_t> checkPlayerList(DataCheckReport& report)
                          report.isMissingLine(path, failure)
                              ? QStringLiteral("файл пуст, а в строке 1 должно стоять число игроков")
                              : QStringLiteral("здесь должно стоять число игроков, а стоит «%1»")
-                                   .arg(report.lineText(path, 1)));
+                                   .arg(quotedLine(report.lineText(path, 1))));
             return std::nullopt;
         }
         const QString count = report.lineText(path, 1).trimmed();
@@ -160,7 +161,7 @@ void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
                                           "или -1")
                          : QStringLiteral("здесь должен стоять номер последнего игрока в списке (от 0) или -1, а "
                                           "стоит «%1»")
-                               .arg(report.lineText(path, 1)));
+                               .arg(quotedLine(report.lineText(path, 1))));
         return;
     }
     if (players && (position < -1 || position >= std::max<int>(*players, 0)))
@@ -200,11 +201,11 @@ void checkBestTable(DataCheckReport& report)
                          report.isMissingLine(path, failure)
                              ? QStringLiteral("файл пуст, а в строке 1 должно стоять число записей (0 — таблица пуста)")
                              : QStringLiteral("здесь должно стоять число записей, а стоит «%1»")
-                                   .arg(report.lineText(path, 1)));
+                                   .arg(quotedLine(report.lineText(path, 1))));
         else
             report.error(path, failure.line(),
                          QStringLiteral("в строке 1 указано записей: %1, а в файле их только %2")
-                             .arg(report.lineText(path, 1).trimmed())
+                             .arg(quotedLine(report.lineText(path, 1).trimmed()))
                              .arg(entries));
         return;
     }
@@ -235,7 +236,7 @@ void checkSavedGame(DataCheckReport& report)
 void checkHistory(DataCheckReport& report)
 {
     const QString path = QStringLiteral("help/history.bt");
-    if (!report.requireFile(path))
+    if (!report.requireFile(path) || !report.checkFileSize(path))
         return;
     QFile file(report.fullPath(path));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -36,7 +38,7 @@ std::optional<int16_t> checkQuestionLimit(DataCheckReport& report)
         else
             report.error(path, failure.line(),
                          QStringLiteral("здесь должен стоять предел вопросов — целое число, а стоит «%1»")
-                             .arg(report.lineText(path, failure.line())));
+                             .arg(quotedLine(report.lineText(path, failure.line()))));
         return std::nullopt;
     }
     if (limit < 2) {
@@ -91,7 +93,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
         report.error(path, 6,
                      QStringLiteral("правильный ответ «%1» не совпадает ни с одним из ответов в строках 2–5: на этот "
                                     "вопрос нельзя ответить верно")
-                         .arg(question.TrueAnsText));
+                         .arg(quotedLine(question.TrueAnsText)));
     else if (matching.size() > 1)
         report.warning(path, 6,
                        QStringLiteral("правильный ответ совпадает с несколькими ответами: в строках %1")
@@ -106,7 +108,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
             report.warning(path, i + 2,
                            QStringLiteral("ответ «%1» отличается от правильного ответа «%2» (строка 6) только "
                                           "регистром букв или пробелами по краям, а игра сравнивает их буква в букву")
-                               .arg(answers[i], question.TrueAnsText));
+                               .arg(quotedLine(answers[i]), quotedLine(question.TrueAnsText)));
     }
 }
 
@@ -122,7 +124,15 @@ void checkLevelFolder(DataCheckReport& report, int16_t level)
         report.error(folderPath, 0, QStringLiteral("папка не читается"));
         return;
     }
-    const int count = questions.listCount();
+    // The game counts at most 32767 files of a level, the most its 16-bit draw holds.
+    const int filesThere = questions.listCount();
+    const int count = std::min(filesThere, static_cast<int>(std::numeric_limits<int16_t>::max()));
+    if (filesThere > count)
+        report.error(folderPath, 0,
+                     QStringLiteral("файлов .qs в папке — %1, а игра считает не больше %2: вопросы после %2.qs она "
+                                    "не покажет")
+                         .arg(filesThere)
+                         .arg(count));
     if (count == 0) {
         report.error(folderPath, 0,
                      QStringLiteral("в папке уровня нет ни одного файла .qs: на этом уровне игра покажет «Ошибка "
@@ -149,6 +159,9 @@ void checkLevelFolder(DataCheckReport& report, int16_t level)
                              .arg(n));
     }
     for (const QString& name : listed) {
+        // The files past the count the game can hold are told about once, above.
+        if (filesThere > count && QFileInfo(name).completeBaseName().toInt() > count)
+            continue;
         if (!opened.contains(name))
             report.error(folderPath + u'/' + name, 0,
                          QStringLiteral("игра не покажет этот вопрос: файлов .qs в папке — %1, и игра открывает "

@@ -37,6 +37,13 @@ public:
     /// content is not checked further.
     bool checkTextBytes(const QString& path);
 
+    /// The largest file of its kind the game reads (see FileLimits.h), by its path.
+    static qint64 sizeLimitOf(const QString& path);
+
+    /// Whether the file is within the bound of its kind; an error when it is not, for the
+    /// game reads it as a damaged file.
+    bool checkFileSize(const QString& path);
+
     /// The number of lines of a text file, as the game's reader counts them.
     int lineCount(const QString& path) const;
 
@@ -60,6 +67,9 @@ private:
     QList<DataProblem> m_problems;
     QHash<QString, QString> m_questionsSeen;
 };
+
+/// A line of a file as a report quotes it: whole when short, else its head and "…".
+QString quotedLine(const QString& line);
 
 /// The checks of each kind of file, each reporting into the running check.
 void checkTextTables(DataCheckReport& report);

@@ -33,7 +33,7 @@ void checkTextTable(DataCheckReport& report, const TextTableMap& map)
                     // it cannot read it back, so reading goes on.
                     report.error(path, line,
                                  QStringLiteral("здесь должно стоять целое число (начальный счёт), а стоит «%1»")
-                                     .arg(text));
+                                     .arg(quotedLine(text)));
                 }
             } else {
                 const int16_t count = table.nextNumber();
@@ -53,7 +53,7 @@ void checkTextTable(DataCheckReport& report, const TextTableMap& map)
             report.error(path, failure.line(),
                          QStringLiteral("здесь должно стоять число — сколько строк списка идёт следом, а стоит «%1»; "
                                         "окно %2 на этом прекращает загрузку")
-                             .arg(report.lineText(path, failure.line()), map.window));
+                             .arg(quotedLine(report.lineText(path, failure.line())), map.window));
         } else if (readingClosingLine) {
             report.error(path, failure.line(),
                          QStringLiteral("нет строки %1, которая должна идти за последним текстом: без неё окно %2 "

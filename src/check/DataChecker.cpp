@@ -5,6 +5,7 @@
 #include "app/DataFolderOverride.h"
 #include "app/DataPaths.h"
 #include "platform/FileErrors.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,13 +92,52 @@ bool DataCheckReport::requireFile(const QString& path)
     const QFileInfo info(fullPath(path));
     if (info.isFile())
         return true;
-    error(path, 0, info.isDir() ? QStringLiteral("это папка, а на её месте должен быть файл")
-                                : QStringLiteral("файл не найден"));
+    if (info.isDir()) {
+        error(path, 0, QStringLiteral("это папка, а на её месте должен быть файл"));
+        return false;
+    }
+    // A file in a folder that may not be looked into is not missing: the game meets it
+    // as a failure of its own, without the "не найден" box.
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullPath(path)).constData(), &status) != 0 && errno != ENOENT && errno != ENOTDIR)
+        error(path, 0, QStringLiteral("файл не читается: нет доступа к его папке"));
+    else
+        error(path, 0, QStringLiteral("файл не найден"));
+    return false;
+}
+
+qint64 DataCheckReport::sizeLimitOf(const QString& path)
+{
+    if (path.startsWith(QLatin1String("system/main/")))
+        return fileLimits::kTextTable;
+    if (path.startsWith(QLatin1String("questions/")))
+        return fileLimits::kQuestion;
+    if (path == QLatin1String("users/config/users.bt"))
+        return fileLimits::kPlayerList;
+    if (path == QLatin1String("top/best.bt"))
+        return fileLimits::kBestTable;
+    if (path == QLatin1String("save/save.bt"))
+        return fileLimits::kSavedGame;
+    if (path == QLatin1String("help/history.bt"))
+        return fileLimits::kHistory;
+    return fileLimits::kSmallFile;
+}
+
+bool DataCheckReport::checkFileSize(const QString& path)
+{
+    const qint64 limit = sizeLimitOf(path);
+    if (QFileInfo(fullPath(path)).size() <= limit)
+        return true;
+    error(path, 0,
+          QStringLiteral("файл больше %1 КБ: игра не читает такой файл и считает его испорченным").arg(limit / 1024));
     return false;
 }
 
 bool DataCheckReport::checkTextBytes(const QString& path)
 {
+    // A file past its bound is not read at all, here as in the game.
+    if (!checkFileSize(path))
+        return false;
     QFile file(fullPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error(path, 0, QStringLiteral("файл не читается: ") + file.errorString());
@@ -151,7 +193,7 @@ bool DataCheckReport::checkTextBytes(const QString& path)
 int DataCheckReport::lineCount(const QString& path) const
 {
     try {
-        TextFileReader reader(fullPath(path));
+        TextFileReader reader(fullPath(path), sizeLimitOf(path));
         while (!reader.atEnd())
             reader.skipLine();
         return reader.lineNumber();
@@ -163,7 +205,7 @@ int DataCheckReport::lineCount(const QString& path) const
 QString DataCheckReport::lineText(const QString& path, int line) const
 {
     try {
-        TextFileReader reader(fullPath(path));
+        TextFileReader reader(fullPath(path), sizeLimitOf(path));
         QString text;
         while (reader.lineNumber() < line && !reader.atEnd())
             text = reader.readLine();
@@ -181,7 +223,7 @@ bool DataCheckReport::isMissingLine(const QString& path, const FileError& failur
 void DataCheckReport::warnAboutUnreadText(const QString& path, int lastRead, const QString& what)
 {
     try {
-        TextFileReader reader(fullPath(path));
+        TextFileReader reader(fullPath(path), sizeLimitOf(path));
         while (!reader.atEnd()) {
             const QString text = reader.readLine();
             if (reader.lineNumber() > lastRead && !text.trimmed().isEmpty()) {
@@ -195,6 +237,15 @@ void DataCheckReport::warnAboutUnreadText(const QString& path, int lastRead, con
     } catch (const FileError&) {
         // A file that cannot be read has had its error reported already.
     }
+}
+
+QString quotedLine(const QString& line)
+{
+    // A line can be megabytes long; the report shows enough of it to find it.
+    constexpr qsizetype kQuotedLength = 60;
+    if (line.size() <= kQuotedLength)
+        return line;
+    return line.left(kQuotedLength) + QChar(0x2026);
 }
 
 QString formatProblem(const DataProblem& problem)

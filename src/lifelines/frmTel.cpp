@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -155,18 +156,18 @@ void frmTel::Form_Load()
 void frmTel::readTextTable()
 {
     TextTable table(QStringLiteral("texts6.bt"));
-    setWindowTitle(table.next());
-    Label1->setText(table.next());
+    setWindowTitle(shownText(table.next()));
+    Label1->setText(shownText(table.next()));
     for (QPushButton* key : Command1) {
         // Each key caption is two lines of the table, the second under the first.
         const QString upper = table.next();
         key->setText(upper + u'\n' + table.next());
     }
-    Label2->setText(table.next());
-    Command2->setText(table.next());
+    Label2->setText(shownText(table.next()));
+    Command2->setText(shownText(table.next()));
     Text1->setText(table.next().left(kNumberLength));
-    Command3->setText(table.next());
-    Command4->setText(table.next());
+    Command3->setText(shownText(table.next()));
+    Command4->setText(shownText(table.next()));
     table.finish();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -88,10 +89,10 @@ void frmZal::Form_Load()
 void frmZal::readTextTable()
 {
     TextTable table(QStringLiteral("texts7.bt"));
-    setWindowTitle(table.next());
-    Label1->setText(table.next());
+    setWindowTitle(shownText(table.next()));
+    Label1->setText(shownText(table.next()));
     for (QLabel* caption : Label2)
-        caption->setText(table.next());
+        caption->setText(shownText(table.next()));
     table.finish();
 }
 

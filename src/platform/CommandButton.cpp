@@ -1,5 +1,7 @@
 #include "CommandButton.h"
 
+#include "ShownText.h"
+
 #include <QKeySequence>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -18,7 +20,8 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text = literalMnemonicText(option.text);
+    // The caption stays whole (an answer is judged by it); only its head is drawn.
+    option.text = literalMnemonicText(shownText(option.text));
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 

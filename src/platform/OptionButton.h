@@ -3,7 +3,8 @@
 #include "CommandButton.h"
 
 /// A graphical option button: it looks like a push button and stays pressed while it is
-/// the selected one of its group. The option buttons of one parent form one group.
+/// the selected one of its group. The option buttons of one parent form one group. Its
+/// caption is kept whole, since the answer is judged by it, and drawn as CommandButton draws.
 class OptionButton : public CommandButton
 {
     Q_OBJECT

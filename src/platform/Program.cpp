@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 std::function<void()> g_endHook;
 }
@@ -13,6 +15,11 @@ void EndProgram()
         return;
     }
     QCoreApplication::exit(0);
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace seams {

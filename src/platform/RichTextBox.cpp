@@ -22,6 +22,9 @@ void RichTextBox::LoadFile(const QString& path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throwOpenError(path);
+    // Laying out rich text takes far longer than reading it: a document past the bound
+    // would freeze the window, so it counts as damaged.
+    checkFileSize(path, fileLimits::kHistory);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Cannot read: %1").arg(QDir::toNativeSeparators(path)));

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "FileErrors.h"
+#include "app/DataPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,19 +55,34 @@ bool isCp1251Encodable(const QString& text)
 
 void throwOpenError(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
+    // The system's own answer decides: a file or folder that is there but may not be
+    // looked at (its permissions) is neither missing nor a missing folder.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT)
+        throw FileError(QStringLiteral("Cannot open: %1").arg(nativeName(path)));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw FolderNotFoundError(QStringLiteral("Folder not found: %1").arg(nativeName(path)));
+        throw FileError(QStringLiteral("Cannot open: %1").arg(nativeName(path)));
+    }
+    if (!S_ISDIR(status.st_mode))
         throw FolderNotFoundError(QStringLiteral("Folder not found: %1").arg(nativeName(path)));
-    if (!info.exists())
-        throw FileNotFoundError(QStringLiteral("File not found: %1").arg(nativeName(path)));
-    throw FileError(QStringLiteral("Cannot open: %1").arg(nativeName(path)));
+    throw FileNotFoundError(QStringLiteral("File not found: %1").arg(nativeName(path)));
 }
 
-TextFileReader::TextFileReader(const QString& path) : m_path(path)
+void checkFileSize(const QString& path, qint64 sizeLimit)
+{
+    if (QFileInfo(path).size() > sizeLimit)
+        throw FileError(QStringLiteral("Larger than %1 bytes: %2").arg(sizeLimit).arg(nativeName(path)));
+}
+
+TextFileReader::TextFileReader(const QString& path, qint64 sizeLimit) : m_path(path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throwOpenError(path);
+    checkFileSize(path, sizeLimit);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Cannot read: %1").arg(nativeName(path)));
@@ -75,13 +93,17 @@ QString TextFileReader::readLine()
 {
     if (atEnd())
         throw FileError(QStringLiteral("Read past the end of %1").arg(nativeName(m_path)), m_lineNumber + 1);
+    // Scanned through the constant data: a line can be millions of characters long, and
+    // the text must not be checked for sharing at every one of them.
+    const QChar* const text = m_text.constData();
+    const qsizetype size = m_text.size();
     qsizetype end = m_pos;
-    while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+    while (end < size && text[end] != u'\r' && text[end] != u'\n')
         ++end;
     QString line = m_text.mid(m_pos, end - m_pos);
-    m_lastLineEnded = end < m_text.size();
-    if (end < m_text.size()) {
-        if (m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n')
+    m_lastLineEnded = end < size;
+    if (end < size) {
+        if (text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n')
             end += 2;
         else
             end += 1;
@@ -178,6 +200,35 @@ QString singleToText(float value)
     return QString::number(value, 'g', 7);
 }
 
+namespace {
+
+// Where a write to path would land: the canonical path of the file, or of its folder
+// followed by its name when it does not exist yet. Empty for a link that leads nowhere,
+// since creating through it would put a file wherever it points.
+QString realWritePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink())
+        return {};
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + u'/' + info.fileName();
+}
+
+// The game writes its files only inside its data folder. A file there that is a
+// symbolic link to somewhere else, or lies in a linked folder that leads out, is not
+// written through: the write fails like any other and the outside file stays as it was.
+void requireInsideDataFolder(const QString& path)
+{
+    const QString folder = QFileInfo(dataFolder()).canonicalFilePath();
+    const QString target = realWritePath(path);
+    if (folder.isEmpty() || target.isEmpty() || !target.startsWith(folder + u'/'))
+        throw FileError(QStringLiteral("Outside the data folder: %1").arg(nativeName(path)));
+}
+
+} // namespace
+
 void writeTextFile(const QString& path, const QString& text, WriteMode mode)
 {
     bool encodable = false;
@@ -190,6 +241,7 @@ void writeTextFile(const QString& path, const QString& text, WriteMode mode)
         throwOpenError(path);
     if (mode == WriteMode::ReplaceExisting && !info.exists())
         throwOpenError(path);
+    requireInsideDataFolder(path);
 
     if (mode == WriteMode::Append) {
         // Unbuffered, so a failed write shows at once and nothing is left to flush; the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileLimits.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -20,14 +22,19 @@ bool isCp1251Encodable(const QString& text);
 /// its folder is missing, FileNotFoundError when only the file is, FileError otherwise.
 [[noreturn]] void throwOpenError(const QString& path);
 
+/// Throws FileError when the file at path is larger than sizeLimit bytes: such a file
+/// counts as damaged, and is never read into memory.
+void checkFileSize(const QString& path, qint64 sizeLimit);
+
 /// Reads a text file line by line. The whole file is read and released when the reader
 /// is made, so no file stays open between the steps of a window.
 /// A line ends at CR LF, and also at a lone LF or CR.
 class TextFileReader
 {
 public:
-    /// Opens and reads the file; throws one of the three file errors.
-    explicit TextFileReader(const QString& path);
+    /// Opens and reads the file; throws one of the three file errors. A file larger than
+    /// sizeLimit bytes (the bound of its kind, see FileLimits.h) throws FileError.
+    explicit TextFileReader(const QString& path, qint64 sizeLimit = fileLimits::kSmallFile);
 
     /// The next line without its line end; throws FileError past the last line, with
     /// the number of the line that is missing.
@@ -80,5 +87,6 @@ enum class WriteMode {
 
 /// Writes text in the code page. Throws one of the three file errors; a failed replace
 /// leaves the old file whole. Text that the code page cannot hold is refused with
-/// FileError before anything is written.
+/// FileError before anything is written, and so is a file whose real place (through
+/// any symbolic link) lies outside the data folder: the game writes nowhere else.
 void writeTextFile(const QString& path, const QString& text, WriteMode mode);

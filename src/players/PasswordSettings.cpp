@@ -4,6 +4,9 @@
 #include "platform/FileErrors.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <sodium.h>
 
 namespace {
@@ -96,19 +99,27 @@ bool verifyPassword(const QByteArray& hash, const QString& candidate)
         == 0;
 }
 
-bool isReservedPlayerPassword(const QString& candidate)
+PasswordVerdict checkReservedPlayerPassword(const QString& candidate)
 {
     PasswordHashes hashes;
     try {
         hashes = readPasswordHashes(passwordSettingsPath());
     } catch (const FileError&) {
-        // Without its settings the gate admits nobody; the wrong-password message the
-        // window shows is all the player sees.
-        return false;
+        // Without its settings the gate admits nobody. A file that is there but may not
+        // be read is told apart, since no password typed could ever pass it.
+        QFile file(passwordSettingsPath());
+        const bool present = QFileInfo::exists(passwordSettingsPath());
+        return present && !file.open(QIODevice::ReadOnly) ? PasswordVerdict::SettingsUnreadable
+                                                          : PasswordVerdict::Refused;
     }
     for (const QByteArray& hash : hashes) {
         if (verifyPassword(hash, candidate))
-            return true;
+            return PasswordVerdict::Accepted;
     }
-    return false;
+    return PasswordVerdict::Refused;
+}
+
+bool isReservedPlayerPassword(const QString& candidate)
+{
+    return checkReservedPlayerPassword(candidate) == PasswordVerdict::Accepted;
 }

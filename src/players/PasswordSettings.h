@@ -34,6 +34,17 @@ QByteArray hashPassword(const QString& password);
 /// Whether the candidate is the password of the hash, compared exactly.
 bool verifyPassword(const QByteArray& hash, const QString& candidate);
 
+/// What the gate makes of a candidate password.
+enum class PasswordVerdict {
+    Accepted,           ///< it is one of the three configured passwords
+    Refused,            ///< it is none of them, or the settings file is missing or damaged
+    SettingsUnreadable, ///< the settings file is there but may not be read
+};
+
+/// Tries the candidate against the three configured passwords, first to third. A
+/// settings file that is missing, damaged or unreadable admits nobody.
+PasswordVerdict checkReservedPlayerPassword(const QString& candidate);
+
 /// Whether the candidate matches one of the three configured passwords, tried first to
 /// third. A missing or damaged settings file admits nobody.
 bool isReservedPlayerPassword(const QString& candidate);

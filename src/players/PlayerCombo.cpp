@@ -1,5 +1,8 @@
 #include "PlayerCombo.h"
 
+#include "platform/ShownText.h"
+
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 PlayerCombo::PlayerCombo(QWidget* parent)
@@ -11,6 +14,8 @@ PlayerCombo::PlayerCombo(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
+    // The list keeps each name whole for users.bt and shows the head of a long one.
+    view()->setItemDelegate(new ShownTextDelegate(view()));
 
     connect(this, &QComboBox::activated, this, [this](int index) { m_listIndex = index; });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -54,7 +54,7 @@ bool isSafePlayerFileName(const QString& name)
 
 void readPlayerList(const std::function<void(const QString&)>& add)
 {
-    TextFileReader reader(playerListPath());
+    TextFileReader reader(playerListPath(), fileLimits::kPlayerList);
     const int16_t count = reader.readInt16();
     // A 16-bit counter would wrap after 32767 names and read on to the end of the file.
     for (int k = 1; k <= count; ++k)
@@ -71,6 +71,10 @@ QString playerListText(const QStringList& names)
 
 void writePlayerList(const QStringList& names)
 {
+    // A longer list would be written with a count the next start cannot read, and every
+    // player would be gone.
+    if (names.size() > fileLimits::kListEntries)
+        throw FileError(QStringLiteral("More players than a list holds"));
     // A name with a line break would split into two list lines and shift every name
     // after it; the list is left as it is instead.
     for (const QString& name : names) {

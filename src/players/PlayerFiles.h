@@ -37,7 +37,8 @@ void readPlayerList(const std::function<void(const QString& name)>& add);
 QString playerListText(const QStringList& names);
 
 /// Replaces the player list file, which must already exist. A name a list line cannot
-/// hold is refused with FileError before anything is written.
+/// hold, or more names than a list holds (fileLimits::kListEntries), is refused with
+/// FileError before anything is written.
 void writePlayerList(const QStringList& names);
 
 /// Reads the list position stored in the last-player file. Throws one of the file errors.

@@ -9,7 +9,9 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
+#include "platform/FileLimits.h"
 #include "platform/Fonts.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -72,11 +74,11 @@ void frmLogin::Form_Load()
     // a list that ended early is not one the stored position can be trusted for.
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts8.bt")), [this] {
         TextTable table(QStringLiteral("texts8.bt"));
-        setWindowTitle(table.next());
-        Label1->setText(table.next());
-        Command1->setText(table.next());
-        Command2->setText(table.next());
-        Command3->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Label1->setText(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
+        Command2->setText(shownText(table.next()));
+        Command3->setText(shownText(table.next()));
         table.finish();
     });
     if (!captionsRead)
@@ -99,6 +101,11 @@ void frmLogin::Command3_Click()
     if (name.isEmpty() || isReservedPlayer(name)) {
         MsgBox(QStringLiteral("Невозможно создать игрока '") + name + QStringLiteral("'."), MsgButtons::OK,
             MsgIcon::Critical, QStringLiteral("Ошибка..."));
+        return;
+    }
+    // A full list keeps every player it has: one more could not be counted in users.bt.
+    if (Combo1->count() >= fileLimits::kListEntries) {
+        MsgBox(QStringLiteral("Список игроков полон!"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка..."));
         return;
     }
     Combo1->addEntry(name);

@@ -8,6 +8,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -77,23 +78,27 @@ void frmPass::Form_Load()
     m_state.PassAccepted = false;
     runLoadStage(fileNotFoundText(QStringLiteral("texts9.bt")), [this] {
         TextTable table(QStringLiteral("texts9.bt"));
-        setWindowTitle(table.next());
-        Label1->setText(table.next());
-        Text1->setText(table.next());
-        Command1->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Label1->setText(shownText(table.next()));
+        Text1->setText(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
         table.finish();
     });
 }
 
 void frmPass::Command1_Click()
 {
-    if (isReservedPlayerPassword(Text1->text())) {
+    const PasswordVerdict verdict = checkReservedPlayerPassword(Text1->text());
+    if (verdict == PasswordVerdict::Accepted) {
         m_state.PassAccepted = true;
         Unload();
         return;
     }
     m_state.PassAccepted = false;
-    MsgBox(QStringLiteral("Пароль не верен!"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!!!"));
+    // A right password refused for want of its settings would send the player guessing.
+    MsgBox(verdict == PasswordVerdict::SettingsUnreadable ? QStringLiteral("Настройки паролей не читаются!")
+                                                          : QStringLiteral("Пароль не верен!"),
+           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!!!"));
 }
 
 void frmPass::Form_Unload()

@@ -8,7 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrors.h"
+#include "platform/FileLimits.h"
 #include "platform/OptionButton.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 #include "windows/frmBest.h"
 
@@ -109,7 +111,12 @@ void frmMain::endGame()
     const QString entry = QStringLiteral("__") + score + QStringLiteral("___") + name + QStringLiteral("___")
         + DateText() + QStringLiteral("___") + TimeText();
     frmBest best;
-    best.List1->addItem(entry);
+    // A full table keeps the results it has: one more could not be counted in best.bt.
+    if (best.List1->count() < fileLimits::kListEntries)
+        best.List1->addItem(entry);
+    else
+        MsgBox(QStringLiteral("Таблица результатов полна: результат не записан."), MsgButtons::OK,
+               MsgIcon::Exclamation, QStringLiteral("Увы..."));
     ShowModal(best);
 }
 
@@ -134,7 +141,7 @@ void frmMain::Command6_Click()
     m_state.QuestNumb = 1;
     LoadQuest(1);
     Label3->setText(QStringLiteral("0"));
-    Label4->setText(m_state.QuestNumbCaption + QStringLiteral("1"));
+    Label4->setText(shownText(m_state.QuestNumbCaption + QStringLiteral("1")));
     for (OptionButton* option : options())
         option->setEnabled(true);
     Command1->setEnabled(true);

@@ -16,7 +16,7 @@ QString questionFilePath(int16_t level, int16_t n)
 
 void readQuestionFile(const QString& path, GameState& state)
 {
-    TextFileReader reader(path);
+    TextFileReader reader(path, fileLimits::kQuestion);
     state.QuestText = reader.readLine();
     state.AnsText1 = reader.readLine();
     state.AnsText2 = reader.readLine();

@@ -2,12 +2,14 @@
 // beside the program) and prints one line per fault, then a summary.
 
 #include "check/DataChecker.h"
+#include "platform/Program.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -11,11 +11,14 @@
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"
 #include "platform/FileErrors.h"
+#include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "players/PasswordSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -65,6 +68,7 @@ QString readPasswordLine()
 
 int main(int argc, char* argv[])
 {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -84,7 +88,8 @@ int main(int argc, char* argv[])
     // changed before the first game is the one that game asks for.
     const QString dataFolder
         = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
-    const QString path = QDir(dataFolder).filePath(QStringLiteral("system/pass/passwords.bt"));
+    // The file is written only inside this folder, never through a link that leads out.
+    const QString path = passwordSettingsPath();
 
     // The file is checked before the password is asked for, so a wrong folder is told
     // at once; a missing or damaged file is never rebuilt here, because that would drop
@@ -93,8 +98,11 @@ int main(int argc, char* argv[])
     try {
         hashes = readPasswordHashes(path);
     } catch (const FileError&) {
-        say(QStringLiteral("viktorina-passwd: файл %1 отсутствует или повреждён; ничего не изменено.")
-                .arg(QDir::toNativeSeparators(path)));
+        QFile file(path);
+        const bool unreadable = QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
+        say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.")
+                .arg(QDir::toNativeSeparators(path),
+                     unreadable ? QStringLiteral("не читается") : QStringLiteral("отсутствует или повреждён")));
         return kRefused;
     }
 

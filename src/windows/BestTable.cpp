@@ -41,7 +41,7 @@ void readBestTable(const std::function<void(const QString&)>& add, bool* countRe
 {
     if (countRead)
         *countRead = false;
-    TextFileReader reader(bestPath());
+    TextFileReader reader(bestPath(), fileLimits::kBestTable);
     const int16_t count = reader.readInt16();
     if (countRead)
         *countRead = true;
@@ -60,6 +60,10 @@ QString bestTableText(const QStringList& entries)
 
 void writeBestTable(const QStringList& entries)
 {
+    // A longer table would be written with a count the next reading refuses, and every
+    // result would be gone.
+    if (entries.size() > fileLimits::kListEntries)
+        throw FileError(QStringLiteral("More results than the table holds"));
     writeTextFile(bestPath(), bestTableText(entries), WriteMode::ReplaceExisting);
 }
 

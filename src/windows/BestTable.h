@@ -16,7 +16,8 @@ void readBestTable(const std::function<void(const QString& entry)>& add, bool* c
 QString bestTableText(const QStringList& entries);
 
 /// Replaces best.bt, which must already exist, with the entries. Throws one of the file
-/// errors; a failed write leaves the old table whole.
+/// errors (FileError for more entries than the table holds, fileLimits::kListEntries);
+/// a failed write leaves the old table whole.
 void writeBestTable(const QStringList& entries);
 
 /// Saves a best-results list without dropping an entry that best.bt stores and the list

@@ -64,7 +64,7 @@ void writeSavedGame(const QString& path, const SavedGame& game)
 
 SavedGame readSavedGame(const QString& path)
 {
-    TextFileReader reader(path);
+    TextFileReader reader(path, fileLimits::kSavedGame);
     SavedGame game;
     game.PlayerName = reader.readLine();
     game.QuestText = reader.readLine();

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QItemSelectionModel>
@@ -21,6 +22,11 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A table of thousands of results is laid out a part at a time, so the window opens
+    // at once and the rest follows while the player reads the top.
+    List1->setLayoutMode(QListView::Batched);
+    List1->setBatchSize(500);
+    List1->setItemDelegate(new ShownTextDelegate(List1));
     List1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     QPalette listColors = List1->palette();
     listColors.setColor(QPalette::Base, systemWindowFrame());
@@ -44,16 +50,20 @@ void frmBest::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
         TextTable table(QStringLiteral("texts3.bt"));
-        setWindowTitle(table.next());
-        Command1->setText(table.next());
-        Command2->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
+        Command2->setText(shownText(table.next()));
         table.finish();
     });
     if (!captionsRead)
         return;
-    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")), [this] {
-        readBestTable([this](const QString& entry) { List1->addItem(entry); }, &m_storedShown);
+    // The entries go into the list together: one at a time, a full table of 32767 takes
+    // the list seconds to lay out. Those read before a failure are kept all the same.
+    QStringList read;
+    runLoadStage(fileNotFoundText(QStringLiteral("best.bt")), [this, &read] {
+        readBestTable([&read](const QString& entry) { read << entry; }, &m_storedShown);
     });
+    List1->addItems(read);
 }
 
 void frmBest::Command1_Click()

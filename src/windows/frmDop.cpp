@@ -3,6 +3,7 @@
 #include "app/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/ShownText.h"
 
 frmDop::frmDop(QWidget* parent)
     : Form(parent)
@@ -19,7 +20,7 @@ void frmDop::Form_Load()
 {
     runLoadStage(fileNotFoundText(QStringLiteral("texts11.bt")), [this] {
         TextTable table(QStringLiteral("texts11.bt"));
-        setWindowTitle(table.next());
+        setWindowTitle(shownText(table.next()));
         table.finish();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -70,10 +71,10 @@ void frmHelp::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts2.bt")), [this] {
         TextTable table(QStringLiteral("texts2.bt"));
-        setWindowTitle(table.next());
-        Label1->setText(table.next());
-        Command1->setText(table.next());
-        Command2->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Label1->setText(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
+        Command2->setText(shownText(table.next()));
         table.finish();
     });
     if (captionsRead)

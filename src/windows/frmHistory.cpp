@@ -6,6 +6,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/RichTextBox.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -41,8 +42,8 @@ void frmHistory::Form_Load()
 {
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts4.bt")), [this] {
         TextTable table(QStringLiteral("texts4.bt"));
-        setWindowTitle(table.next());
-        Command1->setText(table.next());
+        setWindowTitle(shownText(table.next()));
+        Command1->setText(shownText(table.next()));
         table.finish();
     });
     if (!captionsRead)

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -91,31 +92,31 @@ void frmOptions::Form_Load()
         readOptionsTable([this](OptionsText which, const QString& text) {
             switch (which) {
             case OptionsText::Title:
-                setWindowTitle(text);
+                setWindowTitle(shownText(text));
                 break;
             case OptionsText::Command1:
-                Command1->setText(text);
+                Command1->setText(shownText(text));
                 break;
             case OptionsText::Label1:
-                Label1->setText(text);
+                Label1->setText(shownText(text));
                 break;
             case OptionsText::Category:
-                Combo1->addItem(text);
+                Combo1->addItem(shownText(text));
                 break;
             case OptionsText::Label2:
-                Label2->setText(text);
+                Label2->setText(shownText(text));
                 break;
             case OptionsText::Language:
-                Combo2->addItem(text);
+                Combo2->addItem(shownText(text));
                 break;
             case OptionsText::Command2:
-                Command2->setText(text);
+                Command2->setText(shownText(text));
                 break;
             case OptionsText::Command3:
-                Command3->setText(text);
+                Command3->setText(shownText(text));
                 break;
             case OptionsText::Command4:
-                Command4->setText(text);
+                Command4->setText(shownText(text));
                 break;
             }
         });
@@ -143,7 +144,8 @@ SavedGame frmOptions::currentGame() const
 {
     SavedGame game;
     game.PlayerName = m_state.PlayerName;
-    game.QuestText = m_main.Label1->text();
+    // The label shows the head of a long question; the saved game keeps it whole.
+    game.QuestText = m_main.Label1->text() == shownText(m_state.QuestText) ? m_state.QuestText : m_main.Label1->text();
     game.AnsText1 = m_main.Option1->text();
     game.AnsText2 = m_main.Option2->text();
     game.AnsText3 = m_main.Option3->text();
@@ -199,16 +201,16 @@ void frmOptions::restoreGame(const SavedGame& game)
 
     // The answers go back to the places they were shown in, without a new shuffle, and
     // can be answered again even when the game had ended when it was saved.
-    m_main.Label1->setText(m_state.QuestText);
+    m_main.Label1->setText(shownText(m_state.QuestText));
     m_main.Option1->setText(m_state.AnsText1);
     m_main.Option2->setText(m_state.AnsText2);
     m_main.Option3->setText(m_state.AnsText3);
     m_main.Option4->setText(m_state.AnsText4);
-    m_main.Label4->setText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb));
+    m_main.Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb)));
     for (OptionButton* option : m_main.options())
         option->setEnabled(true);
     m_main.Command1->setEnabled(true);
-    m_main.setWindowTitle(m_main.gameTitle());
+    m_main.setWindowTitle(shownText(m_main.gameTitle()));
 }
 
 void frmOptions::Command4_Click()

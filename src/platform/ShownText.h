@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Texts from the data files can be of any length, but the window system refuses a
+// window title past its request size and lays out a huge label for ever. Every text a
+// window shows from a file goes through shownText; the files and the game's variables
+// keep the whole text.
+
+/// The most characters a window title, label, button or list entry shows.
+constexpr qsizetype kShownTextLength = 1000;
+
+/// The text as a window shows it: whole when it fits, else its first characters and "…".
+QString shownText(const QString& text);
+
+#include <QStyledItemDelegate>
+
+/// Shows the entries of a list through shownText: the list keeps each entry whole, for
+/// the file it is written back to, and draws and measures only the head of a long one.
+class ShownTextDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
