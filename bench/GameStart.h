@@ -13,9 +13,10 @@
 
 namespace bench {
 
-/// Sets what must be set before the application object exists.
+/// Does what the game does before its application object exists.
 inline void prepareGameProcess()
 {
+    preloadFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }

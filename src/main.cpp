@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    preloadFontConfiguration();
     // GStreamer plays the splash video and the music here.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");

@@ -8,6 +8,7 @@
 #include "platform/FileErrors.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 frmLoad::frmLoad(GameState& state, QWidget* parent) : Form(parent), m_state(state)
@@ -34,6 +35,7 @@ bool frmLoad::Form_Load()
     mmc.setWait(true);
     mmc.setShareable(false);
     mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));
+    m_hasVideo = QFileInfo(mmc.fileName()).isFile();
     mmc.Command(QStringLiteral("Open"));
     mmc.Command(QStringLiteral("Play"));
     mmc.setDisplay(this);
@@ -48,6 +50,13 @@ void frmLoad::mmc_Done()
     mmc.Command(QStringLiteral("Stop"));
     mmc.setFileName(QString());
     unloadME();
+}
+
+void frmLoad::setVisible(bool visible)
+{
+    if (visible && !m_hasVideo)
+        return;
+    Form::setVisible(visible);
 }
 
 void frmLoad::unloadME()

@@ -63,7 +63,12 @@ void MciControl::Command(const QString& command)
             endPlaybackSoon(); // nothing to play: the end comes at once, from the event loop
             return;
         }
-        startPlayback();
+        // The media objects are made from the event loop: "Play" returns at once, the window
+        // that gave it comes up first, and a display set right after "Play" is known.
+        QTimer::singleShot(0, this, [this, playback = m_playback] {
+            if (playback == m_playback)
+                startPlayback();
+        });
     } else if (command == QLatin1String("Stop")) {
         ++m_playback;
         m_playing = false;
@@ -77,14 +82,17 @@ void MciControl::startPlayback()
     releaseMedia(); // a playback before this one that was never stopped
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
-    m_sink = new QVideoSink(this);
     m_player->setAudioOutput(m_audio);
-    // The sink is the video output before the source is set and stays it to the end. Qt's
-    // video widget gets its OpenGL context only when its window is first shown, and the
-    // GStreamer backend then rebuilds its sink inside the starting pipeline: now and then
-    // that pipeline never got past its first frame, and its end was never reported.
-    m_player->setVideoOutput(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &MciControl::frameArrived);
+    if (m_display) {
+        // The sink is the video output before the source is set and stays it to the end.
+        // Qt's video widget got its OpenGL context only when its window was first shown,
+        // and the GStreamer backend then rebuilt its sink inside the starting pipeline: now
+        // and then that pipeline never got past its first frame, and its end was never
+        // reported. Without a display (the music) there is no video branch at all.
+        m_sink = new QVideoSink(this);
+        m_player->setVideoOutput(m_sink);
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, &MciControl::frameArrived);
+    }
     connect(m_player, &QMediaPlayer::positionChanged, this, &MciControl::positionArrived);
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) { m_watch.setDuration(duration); });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
@@ -102,8 +110,9 @@ void MciControl::startPlayback()
 
 void MciControl::attachView()
 {
-    // The view belongs to a playback: none is made before "Play" or kept after "Stop".
-    if (!m_player || !m_display)
+    // The view belongs to a playback: none is made before "Play" or kept after "Stop". A
+    // display set once a playback runs without one has no frames to show.
+    if (!m_sink || !m_display)
         return;
     if (!m_view) {
         m_view = new VideoView(m_display);

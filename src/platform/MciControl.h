@@ -20,9 +20,10 @@ class VideoView;
 /// reports Done when a playback has come to its end. A file that is missing or cannot
 /// be played reports Done at once, so nothing ever waits on it.
 ///
-/// The media objects (player, audio output, video sink) exist only while something
-/// plays: "Play" makes them and "Stop" releases them. A video is shown in a plain
-/// widget painted from the frames, never through OpenGL.
+/// The media objects (player, audio output, and a video sink when there is a display)
+/// exist only while something plays: "Play" has them made from the event loop, and
+/// "Stop" releases them. A video is shown in a plain widget painted from its frames,
+/// never through OpenGL.
 class MciControl : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     void setFileName(const QString& fileName);
     const QString& fileName() const { return m_fileName; }
 
-    /// The window a video plays in; it fills that window's client area.
+    /// The window a video plays in; it fills that window's client area. It is set before
+    /// "Play" or right after it, before the event loop runs again.
     void setDisplay(QWidget* window);
 
     /// Gives a command: "Open", "Play" or "Stop". Other commands are ignored.

@@ -14,7 +14,8 @@
 #include <QtTest>
 
 // The splash window with its real video: it hands over when the video has really played
-// to its end, with the video's pipeline gone, and the music is made only after the login.
+// to its end, with the video's pipeline gone, and the music is made only after the login,
+// when the main window comes up.
 class TestSplashPlayback : public QObject
 {
     Q_OBJECT
@@ -88,6 +89,10 @@ void TestSplashPlayback::splashHandsOverAtTheEndOfItsVideoWithThePipelineRelease
     QStringList musicCommandsInTheMainWindow;
     dialogs.onModal = [&](QDialog& window) {
         if (auto* main = qobject_cast<frmMain*>(&window)) {
+            // The music's player is made as soon as the main window's event loop runs.
+            QDeadlineTimer deadline(5000);
+            while (mediaObjects(main->mmc).isEmpty() && !deadline.hasExpired())
+                QTest::qWait(10);
             musicInTheMainWindow = mediaObjects(main->mmc);
             musicCommandsInTheMainWindow = main->mmc.commandLog();
             main->mmc.Command(QStringLiteral("Stop"));
@@ -121,8 +126,7 @@ void TestSplashPlayback::splashHandsOverAtTheEndOfItsVideoWithThePipelineRelease
     QCOMPARE(musicAtLogin, QStringList());
     QCOMPARE(musicCommandsAtLogin, QStringList());
     QCOMPARE(musicCommandsInTheMainWindow, (QStringList{QStringLiteral("Open"), QStringLiteral("Play")}));
-    QCOMPARE(musicInTheMainWindow,
-             (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer"), QStringLiteral("QVideoSink")}));
+    QCOMPARE(musicInTheMainWindow, (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer")}));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

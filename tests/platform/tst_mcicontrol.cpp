@@ -22,6 +22,7 @@ private slots:
     void stopBeforeTheEndReportsNothing();
     void mediaObjectsLiveFromPlayToStop();
     void framesOfTheVideoAreShownInTheDisplay();
+    void playbackWithoutDisplayHasNoVideoBranch();
 };
 
 namespace {
@@ -141,10 +142,14 @@ void TestMciControl::mediaObjectsLiveFromPlayToStop()
     // Opening a file that is there makes nothing yet: the player comes with "Play".
     QCOMPARE(mediaObjects(mmc, window), QStringList());
 
+    // "Play" returns at once; the player is made when the event loop runs next.
     mmc.Command(QStringLiteral("Play"));
-    QCOMPARE(mediaObjects(mmc, window),
-             (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer"), QStringLiteral("QVideoSink"),
-                          QStringLiteral("VideoView")}));
+    QVERIFY(mmc.isPlaying());
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(mediaObjects(mmc, window),
+                              (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer"),
+                                           QStringLiteral("QVideoSink"), QStringLiteral("VideoView")}),
+                              5000);
     auto* view = window.findChild<VideoView*>();
     QCOMPARE(view->geometry(), window.rect());
     QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() > 0, 10000);
@@ -155,15 +160,23 @@ void TestMciControl::mediaObjectsLiveFromPlayToStop()
     QCOMPARE(mediaObjects(mmc, window), QStringList());
     QVERIFY(!mmc.isPlaying());
 
+    // Stopped before the event loop ran, a playback makes nothing and reports nothing.
+    mmc.Command(QStringLiteral("Play"));
+    mmc.Command(QStringLiteral("Stop"));
+    QTest::qWait(300);
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QCOMPARE(done.count(), 0);
+
     // Played again, the file gets a new pipeline, which plays it to its end.
     mmc.Command(QStringLiteral("Play"));
-    QCOMPARE(mmc.findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mmc.findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly).size(), 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(mmc.playbackWatch().reachedMs(), 4600);
     mmc.Command(QStringLiteral("Stop"));
     QCOMPARE(mediaObjects(mmc, window), QStringList());
     QCOMPARE(mmc.commandLog(), (QStringList{QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop"),
-                                            QStringLiteral("Play"), QStringLiteral("Stop")}));
+                                            QStringLiteral("Play"), QStringLiteral("Stop"), QStringLiteral("Play"),
+                                            QStringLiteral("Stop")}));
 }
 
 void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
@@ -172,8 +185,8 @@ void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
     window.resize(327, 243);
     MciControl mmc;
     play(mmc, kSplashVideo, &window);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<VideoView*>(), 5000);
     auto* view = window.findChild<VideoView*>();
-    QVERIFY(view);
     // Two seconds in, the title stands over the navy background.
     QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() >= 50, 10000);
     QVERIFY(mmc.isPlaying());
@@ -207,6 +220,21 @@ void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
             gold = qRed(shown.pixel(x, y)) > 180 && qRed(shown.pixel(x, y)) > qBlue(shown.pixel(x, y)) + 80;
     QVERIFY(gold);
     mmc.Command(QStringLiteral("Stop"));
+}
+
+void TestMciControl::playbackWithoutDisplayHasNoVideoBranch()
+{
+    // The music: no display, so no video sink and no view, only the player and its sound.
+    QWidget unused;
+    MciControl mmc;
+    play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/sounds/theme.ogg"));
+    QTRY_COMPARE_WITH_TIMEOUT(mediaObjects(mmc, unused),
+                              (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer")}), 5000);
+    // A display set once the playback runs without one gets no view.
+    mmc.setDisplay(&unused);
+    QCOMPARE(unused.findChildren<VideoView*>().size(), 0);
+    mmc.Command(QStringLiteral("Stop"));
+    QCOMPARE(mediaObjects(mmc, unused), QStringList());
 }
 
 QTEST_MAIN(TestMciControl)
