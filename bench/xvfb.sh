@@ -15,6 +15,12 @@ bench_use_xvfb() {
   export DISPLAY=":$(head -n 1 "$display_file")"
   export QT_QPA_PLATFORM=xcb QT_MEDIA_BACKEND=gstreamer
   export PULSE_SERVER="unix:$work/no-sound-server"
+  # In a sanitizer build: the X keyboard library hands strndup a name that has its length
+  # but no closing zero, which is allowed, and which the strict string check calls an
+  # overflow. The other checks stay on.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  fi
 }
 
 # A copy of the built data folder for the game's side, as APP-DIR/data.
