@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-svg-dev
   qt6-qpa-plugins qt6-translations-l10n
-  libqt6multimedia6 libqt6multimediawidgets6
+  libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libsodium-dev
+  libsodium-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev

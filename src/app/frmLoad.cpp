@@ -10,6 +10,7 @@
 #include "platform/ShownText.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 frmLoad::frmLoad(GameState& state, QWidget* parent) : Form(parent), m_state(state)
@@ -38,6 +39,7 @@ bool frmLoad::Form_Load()
     mmc.setWait(true);
     mmc.setShareable(false);
     mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));
+    m_hasVideo = QFileInfo(mmc.fileName()).isFile();
     mmc.Command(QStringLiteral("Open"));
     mmc.Command(QStringLiteral("Play"));
     mmc.setDisplay(this);
@@ -52,6 +54,13 @@ void frmLoad::mmc_Done()
     mmc.Command(QStringLiteral("Stop"));
     mmc.setFileName(QString());
     unloadME();
+}
+
+void frmLoad::setVisible(bool visible)
+{
+    if (visible && !m_hasVideo)
+        return;
+    Form::setVisible(visible);
 }
 
 void frmLoad::unloadME()

@@ -25,6 +25,10 @@ public:
 
     void mmc_Done();
 
+    /// Showing the splash window does nothing while there is no video for it to play: it
+    /// would only flash up empty before the login window.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -32,4 +36,5 @@ protected:
 private:
     GameState& m_state;
     bool m_handedOver = false;
+    bool m_hasVideo = true;
 };

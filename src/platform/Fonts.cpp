@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 QFont gameFont(const QString& family, qreal pointSize, bool bold)
 {
     QFont font(family);
@@ -18,4 +22,12 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"), QStringList{mono, QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
+}
+
+void preloadFontConfiguration()
+{
+    // Parsing fontconfig's XML files and mapping its caches costs about ten milliseconds,
+    // which Qt would otherwise spend on the first text it measures. FcInit is safe to race
+    // with: if Qt asks before this thread is done, one of the two results is kept.
+    std::thread([] { FcInit(); }).detach();
 }

@@ -8,3 +8,9 @@ QFont gameFont(const QString& family, qreal pointSize, bool bold = false);
 /// Maps the font families the windows are designed with onto faces this system has
 /// ("MS Sans Serif" onto a sans face, "Lucida Console" onto a monospaced one).
 void installFontSubstitutes();
+
+/// Starts reading the system's font configuration (fontconfig's files and caches) on a
+/// thread of its own. Called first thing in main(), before the application object: the
+/// reading then runs while Qt connects to the display, and the first window that lays
+/// out text finds it done instead of waiting for it.
+void preloadFontConfiguration();

@@ -1,22 +1,18 @@
 #include "MciControl.h"
 
+#include "VideoView.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoWidget>
-
-#include <algorithm>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace {
 
 bool g_playbackEnabled = true;
-
-// How long a playback may take before its length is known, and how long past its known
-// length it may run before it counts as ended.
-constexpr int kUnknownLengthMs = 10000;
-constexpr int kPastTheEndMs = 3000;
 
 } // namespace
 
@@ -37,9 +33,7 @@ MciControl::MciControl(QObject* parent) : QObject(parent)
 
 MciControl::~MciControl()
 {
-    if (m_player)
-        m_player->stop();
-    delete m_video;
+    releaseMedia();
 }
 
 void MciControl::setFileName(const QString& fileName)
@@ -50,17 +44,7 @@ void MciControl::setFileName(const QString& fileName)
 void MciControl::setDisplay(QWidget* window)
 {
     m_display = window;
-    if (!g_playbackEnabled || !window)
-        return;
-    if (!m_video) {
-        m_video = new QVideoWidget(window);
-        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    }
-    m_video->setParent(window);
-    m_video->setGeometry(window->rect());
-    m_video->show();
-    if (m_player)
-        m_player->setVideoOutput(m_video);
+    attachView();
 }
 
 void MciControl::setMuted(bool muted)
@@ -86,53 +70,122 @@ void MciControl::Command(const QString& command)
     m_wait = false; // the wait flag holds for one command only
 
     if (command == QLatin1String("Open")) {
-        if (!g_playbackEnabled)
-            return;
-        if (!m_player) {
-            m_player = new QMediaPlayer(this);
-            m_audio = new QAudioOutput(this);
-            m_audio->setMuted(m_muted);
-            m_player->setAudioOutput(m_audio);
-            connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                    finishPlayback();
-            });
-            connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finishPlayback(); });
-            connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-                if (m_playing && duration > 0)
-                    armWatchdog(duration - m_player->position());
-            });
-        }
-        if (m_video)
-            m_player->setVideoOutput(m_video);
-        if (QFileInfo(m_fileName).isFile())
-            m_player->setSource(QUrl::fromLocalFile(m_fileName));
-        else
-            m_player->setSource(QUrl());
+        // Opening only looks for the file: the player is made when the file is played, so
+        // a missing file, and a program that has not played yet, cost no media start-up.
+        m_openedFile = QFileInfo(m_fileName).isFile() ? m_fileName : QString();
     } else if (command == QLatin1String("Play")) {
+        ++m_playback;
         m_playing = true;
-        if (!g_playbackEnabled || !m_player || m_player->source().isEmpty()) {
-            // Nothing to play: report the end at once, from the event loop.
-            QTimer::singleShot(0, this, [this] { finishPlayback(); });
+        if (!g_playbackEnabled || m_openedFile.isEmpty()) {
+            endPlaybackSoon(); // nothing to play: the end comes at once, from the event loop
             return;
         }
-        if (m_player->duration() > 0)
-            armWatchdog(m_player->duration());
-        else
-            m_watchdog.start(kUnknownLengthMs);
-        m_player->play();
+        // The media objects are made from the event loop: "Play" returns at once, the window
+        // that gave it comes up first, and a display set right after "Play" is known.
+        QTimer::singleShot(0, this, [this, playback = m_playback] {
+            if (playback == m_playback)
+                startPlayback();
+        });
     } else if (command == QLatin1String("Stop")) {
+        ++m_playback;
         m_playing = false;
         m_watchdog.stop();
-        if (m_player)
-            m_player->stop();
+        releaseMedia();
     }
 }
 
-void MciControl::armWatchdog(qint64 remainingMs)
+void MciControl::startPlayback()
 {
-    constexpr qint64 kLongest = 24LL * 3600 * 1000;
-    m_watchdog.start(static_cast<int>(std::clamp<qint64>(remainingMs, 0, kLongest) + kPastTheEndMs));
+    releaseMedia(); // a playback before this one that was never stopped
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
+    m_audio->setMuted(m_muted);
+    m_player->setAudioOutput(m_audio);
+    if (m_display) {
+        // The sink is the video output before the source is set and stays it to the end.
+        // Qt's video widget got its OpenGL context only when its window was first shown,
+        // and the GStreamer backend then rebuilt its sink inside the starting pipeline: now
+        // and then that pipeline never got past its first frame, and its end was never
+        // reported. Without a display (the music) there is no video branch at all.
+        m_sink = new QVideoSink(this);
+        m_player->setVideoOutput(m_sink);
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, &MciControl::frameArrived);
+    }
+    connect(m_player, &QMediaPlayer::positionChanged, this, &MciControl::positionArrived);
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) { m_watch.setDuration(duration); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+            endPlaybackSoon();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { endPlaybackSoon(); });
+
+    m_watch.start();
+    m_watchdog.start(m_watch.patienceMs());
+    m_player->setSource(QUrl::fromLocalFile(m_openedFile));
+    attachView();
+    m_player->play();
+}
+
+void MciControl::attachView()
+{
+    // The view belongs to a playback: none is made before "Play" or kept after "Stop". A
+    // display set once a playback runs without one has no frames to show.
+    if (!m_sink || !m_display)
+        return;
+    if (!m_view) {
+        m_view = new VideoView(m_display);
+        if (m_sink->videoFrame().isValid())
+            m_view->showFrame(m_sink->videoFrame());
+    } else if (m_view->parentWidget() != m_display) {
+        m_view->setParent(m_display);
+    }
+    m_view->setGeometry(m_display->rect());
+    m_view->show();
+}
+
+void MciControl::releaseMedia()
+{
+    delete m_view;
+    if (m_player) {
+        m_player->stop();
+        delete m_player; // takes the GStreamer pipeline down with it
+        m_player = nullptr;
+    }
+    delete m_sink;
+    m_sink = nullptr;
+    delete m_audio;
+    m_audio = nullptr;
+}
+
+void MciControl::frameArrived(const QVideoFrame& frame)
+{
+    if (!m_playing || !m_player || !frame.isValid())
+        return;
+    m_watch.frameShown(frame.startTime(), frame.endTime());
+    if (m_view)
+        m_view->showFrame(frame);
+    heardNews();
+}
+
+void MciControl::positionArrived(qint64 positionMs)
+{
+    if (m_playing && m_watch.positionReached(positionMs))
+        heardNews();
+}
+
+void MciControl::heardNews()
+{
+    // Once the last frame is on screen the watch allows only the rest of it, so a lost end
+    // report costs a fraction of a second, not the splash window's whole wait.
+    m_watchdog.start(m_watch.patienceMs());
+}
+
+void MciControl::endPlaybackSoon()
+{
+    QTimer::singleShot(0, this, [this, playback = m_playback] {
+        if (playback == m_playback)
+            finishPlayback();
+    });
 }
 
 void MciControl::finishPlayback()

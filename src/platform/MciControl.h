@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlaybackWatch.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,13 +10,20 @@
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoFrame;
+class QVideoSink;
 class QWidget;
+class VideoView;
 
 /// The invisible multimedia control that plays the splash video and the background
 /// music. It takes the commands "Open", "Play" and "Stop" for the file it names, and
 /// reports Done when a playback has come to its end. A file that is missing or cannot
 /// be played reports Done at once, so nothing ever waits on it.
+///
+/// The media objects (player, audio output, and a video sink when there is a display)
+/// exist only while something plays: "Play" has them made from the event loop, and
+/// "Stop" releases them. A video is shown in a plain widget painted from its frames,
+/// never through OpenGL.
 class MciControl : public QObject
 {
     Q_OBJECT
@@ -33,7 +42,8 @@ public:
     void setFileName(const QString& fileName);
     const QString& fileName() const { return m_fileName; }
 
-    /// The window a video plays in; it fills that window's client area.
+    /// The window a video plays in; it fills that window's client area. It is set before
+    /// "Play" or right after it, before the event loop runs again.
     void setDisplay(QWidget* window);
 
     /// Gives a command: "Open", "Play" or "Stop". Other commands are ignored.
@@ -50,6 +60,13 @@ public:
     /// The commands given so far, for a look at what the control was asked to do.
     const QStringList& commandLog() const { return m_commands; }
 
+    /// Whether a playback runs: "Play" was given and neither its end nor "Stop" has come.
+    bool isPlaying() const { return m_playing; }
+
+    /// What the latest playback has been seen to reach, frame by frame and position by
+    /// position.
+    const PlaybackWatch& playbackWatch() const { return m_watch; }
+
     /// Tests turn playback off: commands are then only recorded, and "Play" reports
     /// Done at once as if the file had been played through.
     static void setPlaybackEnabled(bool enabled);
@@ -59,21 +76,32 @@ signals:
     void Done();
 
 private:
+    void startPlayback();
+    void attachView();
+    void releaseMedia();
+    void frameArrived(const QVideoFrame& frame);
+    void positionArrived(qint64 positionMs);
+    void heardNews();
+    /// Reports Done from the event loop, so that a receiver may give "Stop" (which
+    /// releases the player) without the player being in the middle of a signal.
+    void endPlaybackSoon();
     void finishPlayback();
-    /// Lets the playback run for the time left of it, and a little more, before it ends.
-    void armWatchdog(qint64 remainingMs);
 
     bool m_wait = false;
     bool m_shareable = false;
     bool m_playing = false;
     bool m_muted = false;
+    int m_playback = 0; // counts "Play" and "Stop", so an end report of an earlier playback is dropped
     QString m_fileName;
+    QString m_openedFile; // the file "Open" found; empty when it found none
     QStringList m_commands;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
-    QPointer<QVideoWidget> m_video;
+    QVideoSink* m_sink = nullptr;
+    QPointer<VideoView> m_view;
     QPointer<QWidget> m_display;
-    // Ends a playback whose end the media backend never reports (it happens now and then
-    // with GStreamer), so the splash window never waits for ever.
+    PlaybackWatch m_watch;
+    // Ends a playback that has gone silent for longer than the watch allows, so the splash
+    // window never waits for ever on an end the media backend does not report.
     QTimer m_watchdog;
 };

@@ -16,6 +16,7 @@ private slots:
     void missingCaptionTableEndsTheProgram();
     void shortCaptionTableKeepsTheDesignCaption();
     void endOfTheVideoHandsOverToTheMainWindow();
+    void splashWithoutVideoIsNeverShownAndHandsOver();
 };
 
 void TestSplash::captionComesFromLineThreeAndTheVideoPlaysInside()
@@ -66,6 +67,8 @@ void TestSplash::endOfTheVideoHandsOverToTheMainWindow()
     Fixture fx;
     writeGameData(fx, 2, 16);
     fx.writeTable(QStringLiteral("texts10.bt"), {QStringLiteral("Заставка")});
+    // With playback off any file stands for the video; the splash shows until its end.
+    fx.writeBytes(QStringLiteral("system/videos/Rolik.avi"), QByteArray("RIFF"));
     ScriptedDialogs dialogs;
     GameState state;
     frmLoad splash(state);
@@ -83,6 +86,7 @@ void TestSplash::endOfTheVideoHandsOverToTheMainWindow()
     };
     QVERIFY(splash.Form_Load());
     splash.show();
+    QVERIFY(splash.isVisible());
     // With playback off the video reports its end at once, from the event loop.
     QTRY_COMPARE(dialogs.modalWindows, (QStringList{QStringLiteral("frmLogin"), QStringLiteral("frmMain")}));
     QVERIFY(splashHidden);
@@ -91,6 +95,33 @@ void TestSplash::endOfTheVideoHandsOverToTheMainWindow()
     QCOMPARE(splash.mmc.fileName(), QString());
     QCOMPARE(mainTitle, QStringLiteral("Викторина - Эрудит - Человек"));
     QCOMPARE(firstQuestion, QStringLiteral("Вопрос 1.1"));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestSplash::splashWithoutVideoIsNeverShownAndHandsOver()
+{
+    Fixture fx;
+    writeGameData(fx, 2, 16);
+    fx.writeTable(QStringLiteral("texts10.bt"), {QStringLiteral("Заставка")});
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmLoad splash(state);
+    bool splashEverShown = false;
+    dialogs.onModal = [&](QDialog& window) {
+        splashEverShown = splashEverShown || splash.isVisible();
+        if (!qobject_cast<frmMain*>(&window))
+            window.close();
+    };
+    QVERIFY(splash.Form_Load());
+    splash.show();
+    // Nothing to play: the splash would only flash up empty, so it stays unmapped.
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.testAttribute(Qt::WA_WState_Created));
+    QTRY_COMPARE(dialogs.modalWindows, (QStringList{QStringLiteral("frmLogin"), QStringLiteral("frmMain")}));
+    QVERIFY(!splashEverShown);
+    QCOMPARE(splash.mmc.commandLog(),
+             (QStringList{QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop")}));
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Заставка"));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

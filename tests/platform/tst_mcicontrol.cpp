@@ -1,12 +1,17 @@
 #include "platform/MciControl.h"
+#include "platform/VideoView.h"
 #include "support/Fixture.h"
 
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QSignalSpy>
+#include <QVideoSink>
 #include <QWidget>
 #include <QtTest>
 
 // The multimedia control with real playback: whatever the file, "Play" ends in Done, so
-// the splash window always hands over to the main window.
+// the splash window always hands over to the main window. The media objects live only
+// from "Play" to "Stop", and the video is painted from its frames in a plain widget.
 class TestMciControl : public QObject
 {
     Q_OBJECT
@@ -15,6 +20,9 @@ private slots:
     void unplayableFileReportsDone();
     void splashVideoPlaysToItsEnd();
     void stopBeforeTheEndReportsNothing();
+    void mediaObjectsLiveFromPlayToStop();
+    void framesOfTheVideoAreShownInTheDisplay();
+    void playbackWithoutDisplayHasNoVideoBranch();
 };
 
 namespace {
@@ -30,6 +38,22 @@ void play(MciControl& mmc, const QString& file, QWidget* display = nullptr)
         mmc.setDisplay(display);
 }
 
+// The player, audio outputs and video sinks the control holds, and the video views in a window.
+QStringList mediaObjects(const MciControl& mmc, const QWidget& display)
+{
+    QStringList found;
+    for (QObject* child : mmc.children()) {
+        if (qobject_cast<QMediaPlayer*>(child) || qobject_cast<QAudioOutput*>(child) || qobject_cast<QVideoSink*>(child))
+            found << QString::fromLatin1(child->metaObject()->className());
+    }
+    for (const VideoView* view : display.findChildren<VideoView*>())
+        found << QString::fromLatin1(view->metaObject()->className());
+    found.sort();
+    return found;
+}
+
+const QString kSplashVideo = QStringLiteral(VIKTORINA_SOURCE_DATA "/system/videos/Rolik.avi");
+
 } // namespace
 
 void TestMciControl::missingFileReportsDoneAtOnce()
@@ -37,11 +61,15 @@ void TestMciControl::missingFileReportsDoneAtOnce()
     Fixture fx;
     MciControl mmc;
     QSignalSpy done(&mmc, &MciControl::Done);
-    play(mmc, fx.path(QStringLiteral("system/videos/Rolik.avi")));
+    QWidget window;
+    play(mmc, fx.path(QStringLiteral("system/videos/Rolik.avi")), &window);
     QCOMPARE(done.count(), 0); // reported from the event loop, not inside the command
+    // Nothing to play: no player is made for it, and no video view.
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 1000);
     QTest::qWait(200);
     QCOMPARE(done.count(), 1);
+    QVERIFY(!mmc.isPlaying());
 }
 
 void TestMciControl::unplayableFileReportsDone()
@@ -62,12 +90,31 @@ void TestMciControl::splashVideoPlaysToItsEnd()
     window.resize(327, 243);
     MciControl mmc;
     QSignalSpy done(&mmc, &MciControl::Done);
+    // What the display had shown when the end was reported.
+    int framesAtDone = -1;
+    qint64 lastFrameEndAtDone = -1;
+    bool watchReachedEnd = false;
+    connect(&mmc, &MciControl::Done, &window, [&] {
+        if (const auto* view = window.findChild<VideoView*>()) {
+            framesAtDone = view->framesShown();
+            lastFrameEndAtDone = view->lastFrameEndUs();
+        }
+        watchReachedEnd = mmc.playbackWatch().reachedEnd();
+    });
     QElapsedTimer clock;
     clock.start();
-    play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/videos/Rolik.avi"), &window);
+    play(mmc, kSplashVideo, &window);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     // The bundled video runs for a few seconds; an instant Done would mean it never played.
     QVERIFY2(clock.elapsed() > 2000, qPrintable(QString::number(clock.elapsed())));
+    // The end came from the playback itself: its last frame, which ends at the video's
+    // 4.6 s, had been shown, after the frames before it (115 of them at 25 a second,
+    // fewer when the machine is so busy that late ones are dropped).
+    QCOMPARE(lastFrameEndAtDone, 4600000);
+    QVERIFY(watchReachedEnd);
+    QVERIFY2(framesAtDone > 20, qPrintable(QString::number(framesAtDone)));
+    QCOMPARE(mmc.playbackWatch().reachedMs(), 4600);
+    QVERIFY(!mmc.isPlaying());
 }
 
 void TestMciControl::stopBeforeTheEndReportsNothing()
@@ -75,12 +122,119 @@ void TestMciControl::stopBeforeTheEndReportsNothing()
     QWidget window;
     MciControl mmc;
     QSignalSpy done(&mmc, &MciControl::Done);
-    play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/videos/Rolik.avi"), &window);
+    play(mmc, kSplashVideo, &window);
     mmc.Command(QStringLiteral("Stop"));
     mmc.setFileName(QString());
     QTest::qWait(500);
     QCOMPARE(done.count(), 0);
     QCOMPARE(mmc.commandLog(), (QStringList{QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop")}));
+}
+
+void TestMciControl::mediaObjectsLiveFromPlayToStop()
+{
+    QWidget window;
+    window.resize(327, 243);
+    MciControl mmc;
+    QSignalSpy done(&mmc, &MciControl::Done);
+    mmc.setDisplay(&window);
+    mmc.setFileName(kSplashVideo);
+    mmc.Command(QStringLiteral("Open"));
+    // Opening a file that is there makes nothing yet: the player comes with "Play".
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+
+    // "Play" returns at once; the player is made when the event loop runs next.
+    mmc.Command(QStringLiteral("Play"));
+    QVERIFY(mmc.isPlaying());
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(mediaObjects(mmc, window),
+                              (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer"),
+                                           QStringLiteral("QVideoSink"), QStringLiteral("VideoView")}),
+                              5000);
+    auto* view = window.findChild<VideoView*>();
+    QCOMPARE(view->geometry(), window.rect());
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() > 0, 10000);
+
+    // "Stop" releases the whole pipeline at once (not at some later turn of the event
+    // loop: the splash window stops its video inside the loop the rest of the game runs in).
+    mmc.Command(QStringLiteral("Stop"));
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QVERIFY(!mmc.isPlaying());
+
+    // Stopped before the event loop ran, a playback makes nothing and reports nothing.
+    mmc.Command(QStringLiteral("Play"));
+    mmc.Command(QStringLiteral("Stop"));
+    QTest::qWait(300);
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QCOMPARE(done.count(), 0);
+
+    // Played again, the file gets a new pipeline, which plays it to its end.
+    mmc.Command(QStringLiteral("Play"));
+    QTRY_COMPARE_WITH_TIMEOUT(mmc.findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(mmc.playbackWatch().reachedMs(), 4600);
+    mmc.Command(QStringLiteral("Stop"));
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QCOMPARE(mmc.commandLog(), (QStringList{QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop"),
+                                            QStringLiteral("Play"), QStringLiteral("Stop"), QStringLiteral("Play"),
+                                            QStringLiteral("Stop")}));
+}
+
+void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
+{
+    QWidget window;
+    window.resize(327, 243);
+    MciControl mmc;
+    play(mmc, kSplashVideo, &window);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<VideoView*>(), 5000);
+    auto* view = window.findChild<VideoView*>();
+    // Two seconds in, the title stands over the navy background.
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() >= 50, 10000);
+    QVERIFY(mmc.isPlaying());
+    const QImage shown = window.grab().toImage();
+    const QImage frame = view->picture();
+    QCOMPARE(frame.size(), QSize(320, 240));
+    QCOMPARE(shown.size(), QSize(327, 243));
+
+    // The window shows the frame, stretched over it: at the corners and the middle the
+    // colours are the frame's (smooth scaling may shift a channel by a step or two).
+    const QPoint probes[] = {{4, 4}, {322, 4}, {4, 238}, {322, 238}, {163, 200}};
+    for (const QPoint& at : probes) {
+        const QRgb inWindow = shown.pixel(at);
+        const QRgb inFrame = frame.pixel(at.x() * 320 / 327, at.y() * 240 / 243);
+        QVERIFY2(std::abs(qRed(inWindow) - qRed(inFrame)) <= 6 && std::abs(qGreen(inWindow) - qGreen(inFrame)) <= 6
+                     && std::abs(qBlue(inWindow) - qBlue(inFrame)) <= 6,
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        // The background is a navy gradient: blue above red and green.
+        QVERIFY2(qBlue(inWindow) > qRed(inWindow) + 15 && qBlue(inWindow) > qGreen(inWindow),
+                 qPrintable(QStringLiteral("%1,%2: %3 %4 %5")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(qRed(inWindow))
+                                .arg(qGreen(inWindow))
+                                .arg(qBlue(inWindow))));
+    }
+    // The gold title: somewhere in its band red stands well above blue.
+    bool gold = false;
+    for (int x = 40; x < 290 && !gold; ++x)
+        for (int y = 70; y < 115 && !gold; ++y)
+            gold = qRed(shown.pixel(x, y)) > 180 && qRed(shown.pixel(x, y)) > qBlue(shown.pixel(x, y)) + 80;
+    QVERIFY(gold);
+    mmc.Command(QStringLiteral("Stop"));
+}
+
+void TestMciControl::playbackWithoutDisplayHasNoVideoBranch()
+{
+    // The music: no display, so no video sink and no view, only the player and its sound.
+    QWidget unused;
+    MciControl mmc;
+    play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/sounds/theme.ogg"));
+    QTRY_COMPARE_WITH_TIMEOUT(mediaObjects(mmc, unused),
+                              (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer")}), 5000);
+    // A display set once the playback runs without one gets no view.
+    mmc.setDisplay(&unused);
+    QCOMPARE(unused.findChildren<VideoView*>().size(), 0);
+    mmc.Command(QStringLiteral("Stop"));
+    QCOMPARE(mediaObjects(mmc, unused), QStringList());
 }
 
 QTEST_MAIN(TestMciControl)
