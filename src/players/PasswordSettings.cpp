@@ -96,11 +96,11 @@ bool verifyPassword(const QByteArray& hash, const QString& candidate)
         == 0;
 }
 
-bool isReservedPlayerPassword(const QString& candidate)
+bool isPasswordOfSettings(const QString& settingsPath, const QString& candidate)
 {
     PasswordHashes hashes;
     try {
-        hashes = readPasswordHashes(passwordSettingsPath());
+        hashes = readPasswordHashes(settingsPath);
     } catch (const FileError&) {
         // Without its settings the gate admits nobody; the wrong-password message the
         // window shows is all the player sees.
@@ -111,4 +111,9 @@ bool isReservedPlayerPassword(const QString& candidate)
             return true;
     }
     return false;
+}
+
+bool isReservedPlayerPassword(const QString& candidate)
+{
+    return isPasswordOfSettings(passwordSettingsPath(), candidate);
 }

@@ -34,6 +34,12 @@ QByteArray hashPassword(const QString& password);
 /// Whether the candidate is the password of the hash, compared exactly.
 bool verifyPassword(const QByteArray& hash, const QString& candidate);
 
-/// Whether the candidate matches one of the three configured passwords, tried first to
-/// third. A missing or damaged settings file admits nobody.
+/// Whether the candidate matches one of the three passwords of a settings file, tried
+/// first to third; the check stops at the first that matches. A missing or damaged
+/// settings file admits nobody. Each hash tried costs a deliberately slow verification,
+/// so a window calls this off its own thread.
+bool isPasswordOfSettings(const QString& settingsPath, const QString& candidate);
+
+/// Whether the candidate matches one of the three configured passwords (the settings
+/// file of the data folder), as isPasswordOfSettings says.
 bool isReservedPlayerPassword(const QString& candidate);
