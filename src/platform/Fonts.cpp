@@ -18,4 +18,5 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"), QStringList{mono, QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
