@@ -1,7 +1,7 @@
 // The password window checking a wrong password, which tries all three stored hashes.
-// "verdict" prints the milliseconds from pressing OK to the verdict; "stall" prints the
-// longest time the window went without painting while it checked, asked to repaint every
-// 10 ms.
+// "verdict" prints the milliseconds from pressing OK to the verdict, the window left
+// alone meanwhile; "stall" prints the longest time the window went without painting while
+// it checked, asked to repaint every 10 ms.
 // Usage: bench_password DATA-FOLDER verdict|stall
 
 #include "Bench.h"
@@ -79,7 +79,8 @@ int main(int argc, char* argv[])
     pass.Text1->setText(QStringLiteral("000000"));
     timer.start();
     pass.Command1->click();
-    repaint.start();
+    if (arguments[2] == QLatin1String("stall"))
+        repaint.start();
     verdict.exec();
     const double verdictMs = bench::elapsedMs(timer);
     if (messages != QStringList{QStringLiteral("Пароль не верен!")}) {

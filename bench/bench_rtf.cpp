@@ -44,13 +44,15 @@ QByteArray manyFonts(int fonts)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0\n{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}";
     for (int i = 1; i <= fonts; ++i)
         rtf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 Family " + QByteArray::number(i) + ";}\n";
-    rtf += "}\n\\pard ";
+    // Twenty runs a paragraph, each paragraph a group of its own, as a word processor
+    // writes them: unrtf crashes on one group of tens of thousands of runs.
+    rtf += "}\n\\pard{";
     for (int i = 1; i <= fonts; ++i) {
         rtf += "\\f" + QByteArray::number(i) + " \\'c2\\'ee " + QByteArray::number(i) + ' ';
         if (i % 20 == 0)
-            rtf += "\\par\n";
+            rtf += "\\par}\n{";
     }
-    return rtf + "\\par}\n";
+    return rtf + "\\par}}\n";
 }
 
 int write(const QString& path, const QByteArray& bytes)
