@@ -1,4 +1,6 @@
-# Copies the bundled data folder SOURCE to DEST.
+# Copies the bundled data folder SOURCE to DEST, only what changed: a file is copied when
+# DEST lacks it or its source is newer than the copy. A build that changes nothing costs
+# one comparison of two file times a file, with no reading or copying.
 # A file the game writes (players, results, saved game, protocol, position, passwords)
 # is copied only when DEST does not have it yet, so a rebuild never wipes a player's data.
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
@@ -10,17 +12,24 @@ set(kept_patterns
   "^system/position/pos\\.bt$"
   "^system/pass/")
 foreach(rel IN LISTS files)
+  set(target "${DEST}/${rel}")
+  # True also when the copy is missing.
+  if(NOT "${SOURCE}/${rel}" IS_NEWER_THAN "${target}")
+    continue()
+  endif()
   set(kept FALSE)
   foreach(pattern IN LISTS kept_patterns)
     if(rel MATCHES "${pattern}")
       set(kept TRUE)
     endif()
   endforeach()
-  set(target "${DEST}/${rel}")
   if(kept AND EXISTS "${target}")
     continue()
   endif()
   get_filename_component(dir "${target}" DIRECTORY)
   file(MAKE_DIRECTORY "${dir}")
   file(COPY_FILE "${SOURCE}/${rel}" "${target}" ONLY_IF_DIFFERENT)
+  # A source touched without a change is left as it was by the copy; the copy's new time
+  # keeps the next build from comparing the two again.
+  file(TOUCH_NOCREATE "${target}")
 endforeach()

@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsodium-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick
+  unrtf
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev util-linux

@@ -147,9 +147,11 @@ void checkLevelFolder(DataCheckReport& report, int16_t level)
     for (int n = 1; n <= count; ++n)
         opened.insert(QFileInfo(questionFilePath(level, static_cast<int16_t>(n))).fileName());
     const QStringList listed = dir.entryList({kQuestionPattern}, QDir::Files | QDir::NoDotAndDotDot);
+    // Looked up once for each file of the folder: a set keeps the check linear.
+    const QSet<QString> listedNames(listed.cbegin(), listed.cend());
     for (int n = 1; n <= count; ++n) {
         const QString file = questionFilePath(level, static_cast<int16_t>(n));
-        if (listed.contains(QFileInfo(file).fileName()))
+        if (listedNames.contains(QFileInfo(file).fileName()))
             checkQuestionFile(report, level, static_cast<int16_t>(n));
         else
             report.error(report.relativePath(file), 0,
@@ -169,7 +171,7 @@ void checkLevelFolder(DataCheckReport& report, int16_t level)
                              .arg(count));
     }
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!listed.contains(name))
+        if (!listedNames.contains(name))
             report.warning(folderPath + u'/' + name, 0,
                            QStringLiteral("игра не читает этот файл: в папке уровня должны лежать только вопросы "
                                           "1.qs … %1.qs")

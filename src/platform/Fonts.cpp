@@ -22,6 +22,7 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"), QStringList{mono, QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
 void preloadFontConfiguration()

@@ -6,7 +6,8 @@
 QFont gameFont(const QString& family, qreal pointSize, bool bold = false);
 
 /// Maps the font families the windows are designed with onto faces this system has
-/// ("MS Sans Serif" onto a sans face, "Lucida Console" onto a monospaced one).
+/// ("MS Sans Serif" onto a sans face, "Lucida Console" onto a monospaced one), and the
+/// families the history document is written in ("Arial", "Times New Roman").
 void installFontSubstitutes();
 
 /// Starts reading the system's font configuration (fontconfig's files and caches) on a

@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -67,8 +70,45 @@ struct GroupState
 
 struct FontEntry
 {
-    QString family;
+    QString family; // empty: the face is not on this system, the default font shows
     int codePage = 0; // 0: the document's code page
+};
+
+/// The font families this system can show: those installed, and those the program
+/// substitutes with an installed face. A document names any number of families, and
+/// a text format of its own for each would make every insertion compare against all
+/// of them; each family is looked up once.
+class InstalledFaces
+{
+public:
+    bool shows(const QString& family)
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            // The font database needs the GUI; without it every family is kept as named.
+            m_withoutDatabase = !qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+            if (!m_withoutDatabase) {
+                for (const QString& installed : QFontDatabase::families())
+                    m_installed.insert(installed.toCaseFolded());
+            }
+        }
+        if (m_withoutDatabase)
+            return true;
+        const auto known = m_known.constFind(family);
+        if (known != m_known.cend())
+            return *known;
+        bool found = m_installed.contains(family.toCaseFolded());
+        for (const QString& substitute : QFont::substitutes(family))
+            found = found || m_installed.contains(substitute.toCaseFolded());
+        m_known.insert(family, found);
+        return found;
+    }
+
+private:
+    bool m_loaded = false;
+    bool m_withoutDatabase = false;
+    QSet<QString> m_installed; // case-folded, as font families match without regard to case
+    QHash<QString, bool> m_known;
 };
 
 bool isLetter(char c)
@@ -154,6 +194,7 @@ private:
     int m_defaultFont = -1;
     int m_tabTwips = kDefaultTabTwips;
     QHash<int, FontEntry> m_fonts;
+    InstalledFaces m_faces;
     int m_entryNumber = 0; // the font table entry being read
     int m_entryCodePage = 0;
     QByteArray m_entryName;
@@ -555,8 +596,10 @@ void Reader::commitFont()
 {
     const QString family
         = m_decoder.decode(m_entryName, m_entryCodePage > 0 ? m_entryCodePage : m_documentCodePage).trimmed();
+    // A face this system lacks would be replaced at drawing time anyway; the default
+    // font stands in for it at once, and its character set still decodes its text.
     if (!family.isEmpty())
-        m_fonts.insert(m_entryNumber, FontEntry { family, m_entryCodePage });
+        m_fonts.insert(m_entryNumber, FontEntry { m_faces.shows(family) ? family : QString(), m_entryCodePage });
     m_entryName.clear();
     m_entryCodePage = 0;
 }
@@ -586,7 +629,7 @@ QTextCharFormat Reader::charFormat(const CharState& chars) const
     if (chars.halfPoints > 0)
         format.setFontPointSize(chars.halfPoints / 2.0);
     const auto font = m_fonts.constFind(chars.font >= 0 ? chars.font : m_defaultFont);
-    if (font != m_fonts.cend())
+    if (font != m_fonts.cend() && !font->family.isEmpty())
         format.setFontFamilies(QStringList { font->family });
     const auto color = [this](int index) {
         return index >= 0 && std::size_t(index) < m_colors.size() ? m_colors[std::size_t(index)] : QColor();

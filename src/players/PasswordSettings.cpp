@@ -99,16 +99,16 @@ bool verifyPassword(const QByteArray& hash, const QString& candidate)
         == 0;
 }
 
-PasswordVerdict checkReservedPlayerPassword(const QString& candidate)
+PasswordVerdict checkPasswordOfSettings(const QString& settingsPath, const QString& candidate)
 {
     PasswordHashes hashes;
     try {
-        hashes = readPasswordHashes(passwordSettingsPath());
+        hashes = readPasswordHashes(settingsPath);
     } catch (const FileError&) {
         // Without its settings the gate admits nobody. A file that is there but may not
         // be read is told apart, since no password typed could ever pass it.
-        QFile file(passwordSettingsPath());
-        const bool present = QFileInfo::exists(passwordSettingsPath());
+        QFile file(settingsPath);
+        const bool present = QFileInfo::exists(settingsPath);
         return present && !file.open(QIODevice::ReadOnly) ? PasswordVerdict::SettingsUnreadable
                                                           : PasswordVerdict::Refused;
     }
@@ -117,6 +117,11 @@ PasswordVerdict checkReservedPlayerPassword(const QString& candidate)
             return PasswordVerdict::Accepted;
     }
     return PasswordVerdict::Refused;
+}
+
+PasswordVerdict checkReservedPlayerPassword(const QString& candidate)
+{
+    return checkPasswordOfSettings(passwordSettingsPath(), candidate);
 }
 
 bool isReservedPlayerPassword(const QString& candidate)

@@ -41,10 +41,15 @@ enum class PasswordVerdict {
     SettingsUnreadable, ///< the settings file is there but may not be read
 };
 
-/// Tries the candidate against the three configured passwords, first to third. A
-/// settings file that is missing, damaged or unreadable admits nobody.
+/// Tries the candidate against the three passwords of a settings file, first to third;
+/// the check stops at the first that matches. A settings file that is missing, damaged
+/// or unreadable admits nobody. Each hash tried costs a deliberately slow verification,
+/// so a window calls this off its own thread.
+PasswordVerdict checkPasswordOfSettings(const QString& settingsPath, const QString& candidate);
+
+/// The same for the settings file of the data folder.
 PasswordVerdict checkReservedPlayerPassword(const QString& candidate);
 
-/// Whether the candidate matches one of the three configured passwords, tried first to
-/// third. A missing or damaged settings file admits nobody.
+/// Whether the candidate matches one of the three configured passwords, as
+/// checkReservedPlayerPassword says.
 bool isReservedPlayerPassword(const QString& candidate);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -65,6 +66,7 @@ frmPass::frmPass(GameState& state, frmMain& main, QWidget* parent)
     placeTwips(*Command1, 4080, 1080, 1215, 495);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmPass::Command1_Click);
+    connect(&m_check, &QFutureWatcher<PasswordVerdict>::finished, this, &frmPass::showVerdict);
 
     setTabOrder(Text1, Command1);
     Form_Load();
@@ -88,17 +90,36 @@ void frmPass::Form_Load()
 
 void frmPass::Command1_Click()
 {
-    const PasswordVerdict verdict = checkReservedPlayerPassword(Text1->text());
-    if (verdict == PasswordVerdict::Accepted) {
+    if (isChecking())
+        return;
+    m_checking = true;
+    Command1->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    // Each stored hash takes a deliberately slow verification; run on this thread, they
+    // would freeze the window for all three when the password is wrong.
+    m_check.setFuture(QtConcurrent::run(checkPasswordOfSettings, passwordSettingsPath(), Text1->text()));
+}
+
+void frmPass::showVerdict()
+{
+    const PasswordVerdict verdict = m_check.result();
+    const bool accepted = verdict == PasswordVerdict::Accepted;
+    m_checking = false;
+    unsetCursor();
+    Command1->setEnabled(true);
+    if (isUnloaded())
+        return; // closed before the verdict: the gate stays shut
+    if (accepted) {
         m_state.PassAccepted = true;
         Unload();
-        return;
+    } else {
+        m_state.PassAccepted = false;
+        // A right password refused for want of its settings would send the player guessing.
+        MsgBox(verdict == PasswordVerdict::SettingsUnreadable ? QStringLiteral("Настройки паролей не читаются!")
+                                                              : QStringLiteral("Пароль не верен!"),
+               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!!!"));
     }
-    m_state.PassAccepted = false;
-    // A right password refused for want of its settings would send the player guessing.
-    MsgBox(verdict == PasswordVerdict::SettingsUnreadable ? QStringLiteral("Настройки паролей не читаются!")
-                                                          : QStringLiteral("Пароль не верен!"),
-           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!!!"));
+    emit checkFinished(accepted);
 }
 
 void frmPass::Form_Unload()

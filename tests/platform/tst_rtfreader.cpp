@@ -1,3 +1,4 @@
+#include "platform/Fonts.h"
 #include "platform/RtfReader.h"
 #include "support/Fixture.h"
 
@@ -48,6 +49,7 @@ class TestRtfReader : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void documentReadsToExactText_data();
     void documentReadsToExactText();
     void characterFormatsFollowControlWords_data();
@@ -55,11 +57,18 @@ private slots:
     void paragraphTakesAlignmentInForceAtItsEnd_data();
     void paragraphTakesAlignmentInForceAtItsEnd();
     void indentsAndTabStopsAreGivenInTwips();
+    void familiesThisSystemLacksShareTheDefaultFace();
     void hundredThousandNestedGroupsReadQuickly();
     void documentWithoutRtfHeaderIsPlainCp1251Text_data();
     void documentWithoutRtfHeaderIsPlainCp1251Text();
     void readingReplacesEarlierContentAndSetsDefaultFont();
 };
+
+void TestRtfReader::initTestCase()
+{
+    // The faces the game maps the history document's families onto, as at its start.
+    installFontSubstitutes();
+}
 
 void TestRtfReader::documentReadsToExactText_data()
 {
@@ -203,6 +212,12 @@ void TestRtfReader::characterFormatsFollowControlWords_data()
     QTest::newRow("font entry without semicolon")
         << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 x}") << QStringLiteral("x") << false << false << false
         << qreal(0) << QStringLiteral("Courier New") << none << none;
+    QTest::newRow("family this system lacks: the default face")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Nowhere Sans;}{\\f1 Liberation Mono;}}\\f1 mono \\f0\\b x}")
+        << QStringLiteral("x") << true << false << false << qreal(0) << QString() << none << none;
+    QTest::newRow("installed family named in other letter case")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 LIBERATION MONO;}}\\f0 x}") << QStringLiteral("x") << false << false
+        << false << qreal(0) << QStringLiteral("LIBERATION MONO") << none << none;
 }
 
 void TestRtfReader::characterFormatsFollowControlWords()
@@ -292,6 +307,39 @@ void TestRtfReader::indentsAndTabStopsAreGivenInTwips()
 
     rtf::read("{\\rtf1 a\\tab b}", document, boxFont());
     QCOMPARE(document.defaultTextOption().tabStopDistance(), 48.0);
+}
+
+void TestRtfReader::familiesThisSystemLacksShareTheDefaultFace()
+{
+    // A font table of thousands of names no system has, each used once, with one family
+    // the game shows in between: the text keeps every character, each font's character
+    // set still decodes its text, and only two faces are left in the document.
+    constexpr int kFonts = 5000;
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}";
+    for (int i = 1; i <= kFonts; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\fcharset204 Nowhere " + QByteArray::number(i) + ";}";
+    rtf += "}";
+    QString expected;
+    for (int i = 1; i <= kFonts; ++i) {
+        rtf += "\\f" + QByteArray::number(i) + " \\'cf" + QByteArray::number(i) + (i % 1000 == 0 ? "\\f0 a" : "");
+        expected += QStringLiteral("П") + QString::number(i) + (i % 1000 == 0 ? QStringLiteral("a") : QString());
+    }
+    rtf += "}";
+
+    QTextDocument document;
+    rtf::read(rtf, document, boxFont());
+    QCOMPARE(textOf(document), expected);
+    QSet<QString> families;
+    int runs = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            families.insert(fragment.fragment().charFormat().fontFamilies().toStringList().value(0));
+            ++runs;
+        }
+    }
+    QCOMPARE(families, (QSet<QString>{QString(), QStringLiteral("Arial")}));
+    QCOMPARE(runs, 10); // the default face and Arial by turns: the runs between merge
+    QVERIFY2(document.allFormats().size() < 10, qPrintable(QString::number(document.allFormats().size())));
 }
 
 void TestRtfReader::hundredThousandNestedGroupsReadQuickly()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 #include <sodium.h>
@@ -39,6 +40,19 @@ struct PassRun
         return *main;
     }
 };
+
+// Long enough for three slow hash verifications on a busy machine or under a sanitizer;
+// a verdict normally comes in a fraction of a second.
+constexpr int kVerdictWait = 60000;
+
+/// Presses OK as the player does and waits for the window's verdict, which it reaches
+/// off its own thread. False when no verdict came.
+bool pressOk(frmPass& pass)
+{
+    QSignalSpy verdict(&pass, &frmPass::checkFinished);
+    pass.Command1->click();
+    return verdict.wait(kVerdictWait);
+}
 
 /// The controls of the main window that a blocked window disables, and its exit button.
 QList<QWidget*> blockedControls(frmMain& main)
@@ -117,6 +131,12 @@ private slots:
     void missingOrDamagedSettingsAdmitNobody();
     void passwordBoxShowsAsterisksAndHasTheFocus();
 
+    void okIsDisabledAndTheCursorBusyUntilTheVerdict_data();
+    void okIsDisabledAndTheCursorBusyUntilTheVerdict();
+    void closingDuringTheCheckBlocksAndDropsTheVerdict_data();
+    void closingDuringTheCheckBlocksAndDropsTheVerdict();
+    void windowGoneBeforeTheVerdictLeavesTheGameBlocked();
+
     void closeBoxBlocksTheMainWindow_data();
     void closeBoxBlocksTheMainWindow();
     void closedGateDuringLoadingLeavesMainWindowBlocked();
@@ -167,7 +187,7 @@ void tst_frmPass::eachPasswordAdmitsEachReservedPlayer()
         auto* pass = qobject_cast<frmPass*>(&dialog);
         QVERIFY(pass);
         typeText(pass->Text1, password);
-        pass->Command1->click();
+        QVERIFY(pressOk(*pass));
         accepted = pass->isUnloaded() && run.state.PassAccepted;
     };
     login.Combo1->setListIndex(player);
@@ -205,7 +225,7 @@ void tst_frmPass::rejectedPasswordsShowMessageAndKeepTheWindowOpen()
 
     run.state.PassAccepted = true; // left over from an earlier check: a rejection clears it
     typeText(pass.Text1, typed);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
 
     QCOMPARE(run.dialogs.messages.size(), 1);
     verifyWrongPasswordMessage(run.dialogs.messages[0]);
@@ -224,7 +244,7 @@ void tst_frmPass::correctPasswordAfterWrongOnesIsAccepted()
 
     for (const QString& wrong : { QStringLiteral("111111"), QStringLiteral("48291"), QStringLiteral("abcdef") }) {
         pass.Text1->setText(wrong);
-        pass.Command1->click();
+        QVERIFY(pressOk(pass));
     }
     QCOMPARE(run.dialogs.messages.size(), 3);
     for (const ShownMessage& message : run.dialogs.messages)
@@ -232,7 +252,7 @@ void tst_frmPass::correctPasswordAfterWrongOnesIsAccepted()
     QVERIFY(!pass.isUnloaded());
 
     pass.Text1->setText(kPasswords[2]);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
     QCOMPARE(run.dialogs.messages.size(), 3);
     QVERIFY(run.state.PassAccepted);
     QVERIFY(pass.isUnloaded());
@@ -252,7 +272,7 @@ void tst_frmPass::okWithoutTouchingTheBoxChecksTheTableText()
     QCOMPARE(pass.Label1->text(), QStringLiteral("Введите пароль:"));
     QCOMPARE(pass.Command1->text(), QStringLiteral("OK"));
     QCOMPARE(pass.Text1->text(), kPasswords[1]);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
     QCOMPARE(run.dialogs.messages.size(), 0);
     QVERIFY(run.state.PassAccepted);
     QVERIFY(pass.isUnloaded());
@@ -273,7 +293,7 @@ void tst_frmPass::missingTextTableShowsMessageAndCheckStillWorks()
     QVERIFY(!run.state.PassAccepted);
 
     pass.Text1->setText(kPasswords[0]);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
     QVERIFY(run.state.PassAccepted);
     QVERIFY(pass.isUnloaded());
 }
@@ -295,7 +315,7 @@ void tst_frmPass::shortTextTableStopsSilentlyAndCheckStillWorks()
     QVERIFY(!run.state.PassAccepted);
 
     pass.Text1->setText(kPasswords[1]);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
     QVERIFY(run.state.PassAccepted);
 }
 
@@ -350,7 +370,7 @@ void tst_frmPass::missingOrDamagedSettingsAdmitNobody()
     frmPass pass(run.state, main);
 
     pass.Text1->setText(kPasswords[0]);
-    pass.Command1->click();
+    QVERIFY(pressOk(pass));
     QCOMPARE(run.dialogs.messages.size(), 1);
     verifyWrongPasswordMessage(run.dialogs.messages[0]);
     QVERIFY(!run.state.PassAccepted);
@@ -380,8 +400,127 @@ void tst_frmPass::passwordBoxShowsAsterisksAndHasTheFocus()
     pass.Text1->setFocus();
     pass.Text1->setText(kPasswords[0]);
     QTest::keyClick(pass.Text1, Qt::Key_Return);
-    QVERIFY(pass.isUnloaded());
+    QTRY_VERIFY_WITH_TIMEOUT(pass.isUnloaded(), kVerdictWait);
     QVERIFY(run.state.PassAccepted);
+}
+
+void tst_frmPass::okIsDisabledAndTheCursorBusyUntilTheVerdict_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("wrong password: all three hashes tried") << QStringLiteral("123456") << false;
+    QTest::newRow("third password") << kPasswords[2] << true;
+}
+
+void tst_frmPass::okIsDisabledAndTheCursorBusyUntilTheVerdict()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    PassRun run;
+    writeLoginData(run.fixture);
+    frmMain& main = run.mainWindow();
+    frmPass pass(run.state, main);
+    pass.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pass));
+    QList<Qt::CursorShape> cursorAtMessage;
+    QList<bool> okEnabledAtMessage;
+    run.dialogs.onMessage = [&](const ShownMessage&) {
+        cursorAtMessage << pass.cursor().shape();
+        okEnabledAtMessage << pass.Command1->isEnabled();
+    };
+
+    QSignalSpy verdict(&pass, &frmPass::checkFinished);
+    pass.Text1->setText(typed);
+    pass.Command1->click();
+    // The press has returned before any verdict, so the window's thread is free to paint.
+    QVERIFY(pass.isChecking());
+    QVERIFY(!pass.Command1->isEnabled());
+    QCOMPARE(pass.cursor().shape(), Qt::BusyCursor);
+    QVERIFY(pass.Text1->isEnabled());
+    QVERIFY(run.dialogs.messages.isEmpty());
+    QVERIFY(!pass.isUnloaded());
+    QVERIFY(!run.state.PassAccepted);
+    // Enter and another press while the check runs start no second check.
+    QTest::keyClick(pass.Text1, Qt::Key_Return);
+    pass.Command1->click();
+
+    QVERIFY(verdict.wait(kVerdictWait));
+    QCOMPARE(verdict.count(), 1);
+    QCOMPARE(verdict[0][0].toBool(), accepted);
+    QVERIFY(!pass.isChecking());
+    QVERIFY(pass.Command1->isEnabled());
+    QCOMPARE(pass.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(run.state.PassAccepted, accepted);
+    QCOMPARE(pass.isUnloaded(), accepted);
+    if (accepted) {
+        QVERIFY(run.dialogs.messages.isEmpty());
+        verifyNotBlocked(main);
+    } else {
+        QCOMPARE(run.dialogs.messages.size(), 1);
+        verifyWrongPasswordMessage(run.dialogs.messages[0]);
+        // The message comes with the window ready for the next try.
+        QCOMPARE(cursorAtMessage, QList<Qt::CursorShape>{Qt::ArrowCursor});
+        QCOMPARE(okEnabledAtMessage, QList<bool>{true});
+        QCOMPARE(pass.Text1->text(), typed);
+    }
+}
+
+void tst_frmPass::closingDuringTheCheckBlocksAndDropsTheVerdict_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("wrong password") << QStringLiteral("123456");
+    QTest::newRow("first password") << kPasswords[0];
+}
+
+void tst_frmPass::closingDuringTheCheckBlocksAndDropsTheVerdict()
+{
+    QFETCH(QString, typed);
+    PassRun run;
+    writeLoginData(run.fixture);
+    frmMain& main = run.mainWindow();
+    frmPass pass(run.state, main);
+    QSignalSpy verdict(&pass, &frmPass::checkFinished);
+
+    pass.Text1->setText(typed);
+    pass.Command1->click();
+    QVERIFY(pass.isChecking());
+    pass.close();
+    QVERIFY(pass.isUnloaded());
+    verifyBlocked(main);
+
+    // The verdict that comes after the window has closed changes nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(!pass.isChecking(), kVerdictWait);
+    QCOMPARE(verdict.count(), 0);
+    QVERIFY(run.dialogs.messages.isEmpty());
+    QVERIFY(!run.state.PassAccepted);
+    verifyBlocked(main);
+}
+
+void tst_frmPass::windowGoneBeforeTheVerdictLeavesTheGameBlocked()
+{
+    PassRun run;
+    writeLoginData(run.fixture);
+    frmMain& main = run.mainWindow();
+    frmLogin login(run.state, main);
+
+    run.dialogs.onModal = [&](QDialog& dialog) {
+        auto* pass = qobject_cast<frmPass*>(&dialog);
+        QVERIFY(pass);
+        pass->Text1->setText(kPasswords[1]);
+        pass->Command1->click();
+        QVERIFY(pass->isChecking());
+        pass->close(); // the login goes on and the window is destroyed before its verdict
+    };
+    login.Combo1->setListIndex(0);
+    login.Command1->click();
+    QVERIFY(login.isUnloaded());
+
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(run.dialogs.messages.isEmpty());
+    QVERIFY(!run.state.PassAccepted);
+    QCOMPARE(run.state.PlayerName, kReserved[0]);
+    verifyBlocked(main);
 }
 
 void tst_frmPass::closeBoxBlocksTheMainWindow_data()
@@ -401,7 +540,7 @@ void tst_frmPass::closeBoxBlocksTheMainWindow()
 
     for (int i = 0; i < wrongAttempts; ++i) {
         pass.Text1->setText(QStringLiteral("000000"));
-        pass.Command1->click();
+        QVERIFY(pressOk(pass));
     }
     verifyNotBlocked(main);
     pass.close();
@@ -425,7 +564,7 @@ void tst_frmPass::closedGateDuringLoadingLeavesMainWindowBlocked()
             login->Command1->click();
         } else if (auto* pass = qobject_cast<frmPass*>(&dialog)) {
             pass->Text1->setText(QStringLiteral("999999"));
-            pass->Command1->click();
+            QVERIFY(pressOk(*pass));
             pass->close();
         }
     };
@@ -454,7 +593,7 @@ void tst_frmPass::acceptedPasswordStartsMainWindowWithReservedName()
             login->Command1->click();
         } else if (auto* pass = qobject_cast<frmPass*>(&dialog)) {
             typeText(pass->Text1, kPasswords[1]);
-            pass->Command1->click();
+            QVERIFY(pressOk(*pass));
         }
     };
     main.Form_Load();

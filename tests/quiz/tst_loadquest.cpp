@@ -7,8 +7,12 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 class TestLoadQuest : public QObject
 {
@@ -23,6 +27,7 @@ private slots:
     void missingQuestionFileShowsFileError_data();
     void missingQuestionFileShowsFileError();
     void shortQuestionFileKeepsTheOldScreen();
+    void fileAddedOrRemovedBetweenAnswersIsSeenByTheNextQuestion();
 };
 
 namespace {
@@ -55,6 +60,17 @@ int selectedOption(const frmMain& main)
         if (buttons[i]->value())
             return i;
     return -1;
+}
+
+/// Sets a folder's modification time an hour back, as for a bank copied long ago, so
+/// that its question count may be kept between answers.
+void settle(const QString& folder)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0);
 }
 
 } // namespace
@@ -208,6 +224,42 @@ void TestLoadQuest::shortQuestionFileKeepsTheOldScreen()
     QCOMPARE(w.state.AnsText4, QStringLiteral("Ответ 1.1.4"));
     QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 1.1"));
     QCOMPARE(captions(w.main), before);
+}
+
+void TestLoadQuest::fileAddedOrRemovedBetweenAnswersIsSeenByTheNextQuestion()
+{
+    Fixture fx;
+    Window w(fx);
+    for (int n = 1; n <= 3; ++n)
+        fx.writeQuestion(2, n, bankQuestion(2, n));
+    const QString level2 = fx.path(QStringLiteral("questions/L2"));
+    settle(level2);
+    // Every draw picks the last file of the level, whatever its count.
+    FixedRandom random({0.99f});
+    const auto answerFirstQuestion = [&] {
+        w.main.Command6->click(); // a new game: level 1 again
+        QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 1.1"));
+        w.main.Command1->click();
+        QCOMPARE(w.main.Label4->text(), QStringLiteral("Вопрос № 2"));
+    };
+
+    answerFirstQuestion();
+    QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 2.3"));
+    answerFirstQuestion();
+    QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 2.3"));
+
+    fx.writeQuestion(2, 4, bankQuestion(2, 4));
+    answerFirstQuestion();
+    QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 2.4"));
+
+    settle(level2);
+    answerFirstQuestion();
+    QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 2.4"));
+    fx.remove(QStringLiteral("questions/L2/4.qs"));
+    fx.remove(QStringLiteral("questions/L2/3.qs"));
+    answerFirstQuestion();
+    QCOMPARE(w.main.Label1->text(), QStringLiteral("Вопрос 2.2"));
+    QVERIFY(w.dialogs.messageTexts().filter(QStringLiteral("Ошибка файла!")).isEmpty());
 }
 
 VIKTORINA_TEST_MAIN(TestLoadQuest)

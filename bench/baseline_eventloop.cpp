@@ -1,0 +1,64 @@
+// How evenly a bare Qt window paints when nothing else runs: a dialog asked to repaint
+// every 10 ms for DURATION milliseconds. Prints the longest time between two paints.
+// Usage: baseline_eventloop [DURATION]
+
+#include "Bench.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+class PaintClock : public QObject
+{
+public:
+    explicit PaintClock(QElapsedTimer& timer) : m_timer(timer) {}
+    QList<double> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints << bench::elapsedMs(m_timer);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer& m_timer;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int duration = argc > 1 ? std::max(50, std::atoi(argv[1])) : 400;
+    QDialog window;
+    window.setFixedSize(364, 116);
+    window.show();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer timer;
+    PaintClock clock(timer);
+    window.installEventFilter(&clock);
+    QTimer repaint;
+    repaint.setInterval(10);
+    QObject::connect(&repaint, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
+    timer.start();
+    repaint.start();
+    QTimer::singleShot(duration, &app, &QCoreApplication::quit);
+    app.exec();
+
+    double longest = 0;
+    double previous = 0;
+    for (double paint : clock.paints) {
+        longest = std::max(longest, paint - previous);
+        previous = paint;
+    }
+    bench::printMs(std::max(longest, bench::elapsedMs(timer) - previous));
+    return 0;
+}

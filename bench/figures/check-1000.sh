@@ -1,0 +1,3 @@
+# shellcheck shell=bash
+source "$root/bench/lib.sh"
+check_figure 1000

@@ -1,0 +1,3 @@
+# shellcheck shell=bash
+source "$root/bench/lib.sh"
+loadquest_figure later 1000

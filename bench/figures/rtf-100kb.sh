@@ -1,0 +1,3 @@
+# shellcheck shell=bash
+source "$root/bench/lib.sh"
+rtf_figure text 100000 "RTF history of 0.1 MB (in-process read) vs unrtf --html"

@@ -1,0 +1,3 @@
+# shellcheck shell=bash
+source "$root/bench/lib.sh"
+rtf_figure text 1000000 "RTF history of 1 MB (in-process read) vs unrtf --html"
