@@ -49,7 +49,7 @@ install(FILES ${PROJECT_BINARY_DIR}/desktop/${VIKTORINA_APP_ID}.metainfo.xml
 # The manual pages, in Russian, compressed as Debian keeps them; the package's
 # changelog beside its copyright file.
 find_program(GZIP gzip REQUIRED)
-set(man_pages viktorina.6 viktorina-check.1 viktorina-passwd.1)
+set(man_pages viktorina.6 viktorina-check.1 viktorina-passwd.1 viktorina-questions.1)
 set(compressed)
 foreach(page IN LISTS man_pages ITEMS changelog)
   if(page STREQUAL "changelog")

@@ -24,9 +24,11 @@ lifelines (fifty-fifty, phone a friend, audience poll), a best-results
 table and a saved game.
 
 Each user's players, results and saved game are kept in that user's own
-folder, ~/.local/share/viktorina/data. The package also holds
-viktorina-check, which checks a hand-edited data folder, and
-viktorina-passwd, which changes the reserved players' passwords.")
+folder, ~/.local/share/viktorina/data. The package also holds three
+tools: viktorina-check, which checks a hand-edited data folder,
+viktorina-passwd, which changes the reserved players' passwords, and
+viktorina-questions, which moves the questions into a spreadsheet
+table (CSV) and adds the questions of such a table back.")
 # Debian keeps a game's programs in /usr/games.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageGamesDir.cmake)
 include(CPack)

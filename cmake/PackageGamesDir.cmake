@@ -1,5 +1,5 @@
 # Run by CPack on its staging folder before it makes the Debian package: moves the game
-# and its two tools from usr/bin to usr/games, where Debian keeps a game's programs.
+# and its tools from usr/bin to usr/games, where Debian keeps a game's programs.
 # They find the installed data from there just as from bin/, since both lie beside share/.
 file(GLOB_RECURSE games LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/viktorina")
 list(FILTER games INCLUDE REGEX "/bin/viktorina$")

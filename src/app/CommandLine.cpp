@@ -66,10 +66,17 @@ ProgramUsage gameUsage()
 
 QString usageText(const ProgramUsage& usage)
 {
-    QString text = QStringLiteral("Использование: %1 [ПАРАМЕТРЫ]").arg(usage.name);
-    if (!usage.arguments.isEmpty())
-        text += u' ' + usage.arguments;
-    text += u'\n' + usage.description + QStringLiteral("\nПараметры:\n");
+    const QString lead = QStringLiteral("Использование: ");
+    QString text;
+    // Each command's line under the first, its program name below the first one's.
+    const QStringList lines = usage.arguments.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? lead : QString(lead.size(), u' ')) + usage.name + QStringLiteral(" [ПАРАМЕТРЫ]");
+        if (!lines[i].isEmpty())
+            text += u' ' + lines[i];
+        text += u'\n';
+    }
+    text += usage.description + QStringLiteral("\nПараметры:\n");
     const QList<QCommandLineOption> options = allOptions(usage);
     qsizetype width = 0;
     for (const QCommandLineOption& option : options)

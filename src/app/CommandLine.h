@@ -9,7 +9,7 @@
 
 class QTextStream;
 
-// The command lines of the game and its two tools. Every program knows --help, --version
+// The command lines of the game and its tools. Every program knows --help, --version
 // and --data DIR; the game's own options are declared in gameOptions().
 
 /// What a command line asked for.
@@ -25,7 +25,8 @@ struct CommandLine
 };
 
 /// How one program is used: its name, its positional arguments as the usage line shows
-/// them ("N [ПАПКА-ДАННЫХ]"), a few lines of what it does, and its own options.
+/// them ("N [ПАПКА-ДАННЫХ]"; a program with several commands puts one usage line per
+/// command, separated by "\n"), a few lines of what it does, and its own options.
 struct ProgramUsage
 {
     QString name;

@@ -3,6 +3,7 @@
 #include "BankExport.h"
 #include "BankImport.h"
 #include "CsvReader.h"
+#include "app/CommandLine.h"
 #include "app/DataFolderOverride.h"
 #include "app/DataPaths.h"
 #include "platform/FileErrors.h"
@@ -21,32 +22,29 @@ constexpr int kProblems = 1;
 constexpr int kCannotRun = 2;
 
 const QString kProgram = QStringLiteral("viktorina-questions");
+const QString kDryRun = QStringLiteral("dry-run");
 
-QString usage()
+ProgramUsage questionsUsage()
 {
-    return QStringLiteral(
-        "Использование: viktorina-questions export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
-        "               viktorina-questions import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
-        "Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
-        "в LibreOffice Calc или другой электронной таблице. Без папки данных — папка data рядом\n"
-        "с программой.\n"
-        "  export     выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
-        "  import     добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
-        "             уровней; если хоть в одной строке ошибка, не записывает ничего\n"
-        "  --dry-run  только проверяет таблицу, ничего не записывая\n"
-        "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n");
-}
-
-int wrongUsage(QTextStream& err)
-{
-    err << usage();
-    return kCannotRun;
+    return { kProgram,
+        QStringLiteral("export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
+                       "import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]"),
+        QStringLiteral("Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
+                       "в LibreOffice Calc или другой электронной таблице.\n"
+                       "  export  выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
+                       "  import  добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
+                       "          уровней; если хоть в одной строке ошибка, не записывает ничего\n"
+                       "Без папки данных работает с той, с которой играет игра: с папкой data рядом\n"
+                       "с программой, а если её нет — с папкой игрока ~/.local/share/viktorina/data,\n"
+                       "которую import без --dry-run сперва дополняет из установленной копии, как игра\n"
+                       "при запуске.\n"
+                       "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n"),
+        3, { QCommandLineOption(kDryRun, QStringLiteral("только проверить таблицу import, ничего не записывая")) } };
 }
 
 /// The data folder to work on, or nothing (and the reason told) when it is unusable.
-std::optional<QString> usableDataFolder(const QStringList& positional, qsizetype index, QTextStream& err)
+std::optional<QString> usableDataFolder(const QString& folder, QTextStream& err)
 {
-    const QString folder = positional.size() > index ? positional[index] : dataFolder();
     const QFileInfo info(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (!info.exists())
@@ -66,11 +64,9 @@ void printProblems(const QList<DataProblem>& problems, QTextStream& err)
         err << formatProblem(problem) << u'\n';
 }
 
-int runExport(const QStringList& positional, QTextStream& out, QTextStream& err)
+int runExport(const QString& dataFolder, QTextStream& out, QTextStream& err)
 {
-    if (positional.size() > 1)
-        return wrongUsage(err);
-    const std::optional<QString> folder = usableDataFolder(positional, 0, err);
+    const std::optional<QString> folder = usableDataFolder(dataFolder, err);
     if (!folder)
         return kCannotRun;
     const BankExport bank = exportQuestionBank(*folder);
@@ -81,12 +77,9 @@ int runExport(const QStringList& positional, QTextStream& out, QTextStream& err)
     return bank.problems.isEmpty() ? kDone : kProblems;
 }
 
-int runImport(const QStringList& positional, bool dryRun, QTextStream& out, QTextStream& err)
+int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, QTextStream& out, QTextStream& err)
 {
-    if (positional.isEmpty() || positional.size() > 2)
-        return wrongUsage(err);
-    const QString tablePath = positional[0];
-    const std::optional<QString> folder = usableDataFolder(positional, 1, err);
+    const std::optional<QString> folder = usableDataFolder(dataFolder, err);
     if (!folder)
         return kCannotRun;
 
@@ -142,27 +135,45 @@ int runImport(const QStringList& positional, bool dryRun, QTextStream& out, QTex
 
 int runQuestionsTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.size() == 1 && (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
-        out << usage();
-        return kDone;
-    }
-    if (arguments.isEmpty())
-        return wrongUsage(err);
+    const ProgramUsage usage = questionsUsage();
+    const CommandLine commandLine = parseCommandLine(QStringList { kProgram } + arguments, usage, out, err);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    const auto wrong = [&](const QString& what) {
+        err << kProgram << QStringLiteral(": ") << what << u'\n' << usageText(usage);
+        return kCannotRun;
+    };
 
-    const QString command = arguments[0];
-    bool dryRun = false;
-    QStringList positional;
-    for (const QString& argument : arguments.mid(1)) {
-        if (command == QLatin1String("import") && argument == QLatin1String("--dry-run"))
-            dryRun = true;
-        else if (argument.startsWith(u'-'))
-            return wrongUsage(err);
-        else
-            positional << argument;
+    QStringList positional = commandLine.positional;
+    if (positional.isEmpty())
+        return wrong(QStringLiteral("не указана команда: export или import"));
+    const QString command = positional.takeFirst();
+    const bool dryRun = commandLine.setOptions.contains(kDryRun);
+    const bool exporting = command == QLatin1String("export");
+    if (!exporting && command != QLatin1String("import"))
+        return wrong(QStringLiteral("неизвестная команда «%1»").arg(command));
+    if (exporting && dryRun)
+        return wrong(QStringLiteral("--dry-run бывает только у import"));
+    if (!exporting && positional.isEmpty())
+        return wrong(QStringLiteral("не указана таблица"));
+    // The folder is the argument after the table of an import, the only one of an export.
+    const qsizetype folderAt = exporting ? 0 : 1;
+    if (positional.size() > folderAt + 1)
+        return wrong(QStringLiteral("лишний аргумент «%1»").arg(positional.at(folderAt + 1)));
+    if (positional.size() > folderAt && !commandLine.dataFolder.isEmpty())
+        return wrong(QStringLiteral("папка данных задана дважды"));
+
+    QString folder = positional.size() > folderAt ? positional.at(folderAt) : commandLine.dataFolder;
+    if (folder.isEmpty()) {
+        // The folder the game plays from. Only an import that writes fills the player's
+        // folder first, as the game does at its start: its new questions then take the
+        // numbers after the installed ones, where otherwise they would take the numbers of
+        // installed questions not copied yet, and those would never arrive (a file the
+        // player's folder has is never replaced). An export and a dry run only read.
+        const bool writes = !exporting && !dryRun;
+        folder = chooseDataFolder(QString(), writes ? DataFolderFill::FromInstalledCopy : DataFolderFill::No);
     }
-    if (command == QLatin1String("export"))
-        return runExport(positional, out, err);
-    if (command == QLatin1String("import"))
-        return runImport(positional, dryRun, out, err);
-    return wrongUsage(err);
+    if (exporting)
+        return runExport(folder, out, err);
+    return runImport(positional.first(), folder, dryRun, out, err);
 }

@@ -1,5 +1,8 @@
 // viktorina-questions export|import: moves the game's question bank into a CSV table for
 // a spreadsheet and adds the questions of such a table back (see runQuestionsTool).
+//
+//   viktorina-questions [--data DATA-FOLDER] export [DATA-FOLDER] > bank.csv
+//   viktorina-questions [--data DATA-FOLDER] import [--dry-run] TABLE.csv [DATA-FOLDER]
 
 #include "bank/QuestionsTool.h"
 

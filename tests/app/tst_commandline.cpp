@@ -49,6 +49,21 @@ QString usageOf(const QString& program)
                               "и предупреждение (warning). Без папки проверяет ту, с которой играет игра: папку data\n"
                               "рядом с программой, а если её нет — папку игрока ~/.local/share/viktorina/data.\n")
             + kOptions;
+    if (program == u"viktorina-questions")
+        return QStringLiteral(
+                   "Использование: viktorina-questions [ПАРАМЕТРЫ] export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
+                   "               viktorina-questions [ПАРАМЕТРЫ] import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
+                   "Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
+                   "в LibreOffice Calc или другой электронной таблице.\n"
+                   "  export  выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
+                   "  import  добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
+                   "          уровней; если хоть в одной строке ошибка, не записывает ничего\n"
+                   "Без папки данных работает с той, с которой играет игра: с папкой data рядом\n"
+                   "с программой, а если её нет — с папкой игрока ~/.local/share/viktorina/data,\n"
+                   "которую import без --dry-run сперва дополняет из установленной копии, как игра\n"
+                   "при запуске.\n"
+                   "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n")
+            + kOptions + QStringLiteral("  --dry-run      только проверить таблицу import, ничего не записывая\n");
     return QStringLiteral("Использование: viktorina-passwd [ПАРАМЕТРЫ] N [ПАПКА-ДАННЫХ]\n"
                           "Меняет пароль N (1, 2 или 3) игроков Тавран, Мирдо и Зорва игры «Викторина».\n"
                           "Новый пароль, ровно шесть цифр, читается строкой со стандартного ввода\n"
@@ -60,7 +75,7 @@ QString usageOf(const QString& program)
 
 } // namespace
 
-// The command line of the game and of its two tools: help, version and a wrong option
+// The command line of the game and of its three tools: help, version and a wrong option
 // end the program at once, without a window and without touching any data folder.
 class TestCommandLine : public QObject
 {
@@ -79,8 +94,8 @@ void TestCommandLine::programAnswersAndEnds_data()
     QTest::addColumn<QString>("err");
 
     const QString version = QStringLiteral(VIKTORINA_VERSION);
-    for (const QString& program :
-        { QStringLiteral("viktorina"), QStringLiteral("viktorina-check"), QStringLiteral("viktorina-passwd") }) {
+    for (const QString& program : { QStringLiteral("viktorina"), QStringLiteral("viktorina-check"),
+             QStringLiteral("viktorina-passwd"), QStringLiteral("viktorina-questions") }) {
         const QByteArray name = program.toUtf8();
         QTest::newRow(name + " --help") << program << QStringList { QStringLiteral("--help") } << 0
                                         << QStringLiteral("USAGE") << QString();

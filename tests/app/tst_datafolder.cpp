@@ -3,6 +3,7 @@
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
 #include "platform/AppDir.h"
+#include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 
@@ -161,6 +162,7 @@ private slots:
     void filesOfANewerVersionArrive();
     void userFolderThatCannotBeMadeLeavesTheGameStartingWithoutData();
     void toolsUseTheUsersFolderToo();
+    void questionsToolFillsTheUsersFolderOnlyToWriteIt();
 };
 
 void TestDataFolder::folderIsChosenInOrder_data()
@@ -312,6 +314,52 @@ void TestDataFolder::toolsUseTheUsersFolderToo()
     const QStringList report = QString::fromUtf8(second.out).split(u'\n');
     QCOMPARE(report.first(), QStringLiteral("system/main/textsKV.bt: error: файл не найден"));
     QVERIFY(!second.out.contains("system/pass/passwords.bt"));
+}
+
+void TestDataFolder::questionsToolFillsTheUsersFolderOnlyToWriteIt()
+{
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    const FolderContents installedBefore = contentsOf(game.installed());
+    const QString table = game.path(QStringLiteral("new.csv"));
+    game.write(table,
+        QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n"
+                       "1,,Столица Италии?,Милан,Рим,Турин,Генуя,Рим\r\n")
+            .toUtf8());
+    const QString notFound = QStringLiteral("viktorina-questions: папка данных «%1» не найдена\n").arg(game.user());
+
+    // An export and a dry run only read: before the game has run there is nothing to read.
+    for (const QStringList& arguments : { QStringList { QStringLiteral("export") },
+             QStringList { QStringLiteral("import"), QStringLiteral("--dry-run"), table } }) {
+        const ToolRun run = runInstalledTool(game, QStringLiteral("viktorina-questions"), arguments);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), notFound);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFileInfo::exists(game.user()));
+    }
+
+    // An import fills the user's folder as the game would, so the new question comes
+    // after the installed one instead of taking its number.
+    const ToolRun imported
+        = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("import"), table });
+    QCOMPARE(imported.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(imported.out), QStringLiteral("Добавлено вопросов: 1 (L1: 2.qs)\n"));
+    QCOMPARE(imported.exitCode, 0);
+    for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it)
+        QCOMPARE(game.read(game.user() + u'/' + it.key()), it.value());
+    QCOMPARE(game.read(game.user() + QStringLiteral("/questions/L1/2.qs")),
+        cp1251(QStringLiteral("Столица Италии?\r\nМилан\r\nРим\r\nТурин\r\nГенуя\r\nРим\r\n")));
+    QCOMPARE(contentsOf(game.installed()), installedBefore);
+
+    // Now the export reads the user's folder: the installed question and the new one.
+    const ToolRun exported
+        = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("export") });
+    QCOMPARE(QString::fromUtf8(exported.out),
+        QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n"
+                       "1,1,q,a,b,c,d,a\r\n"
+                       "1,2,Столица Италии?,Милан,Рим,Турин,Генуя,Рим\r\n"));
+    QCOMPARE(QString::fromUtf8(exported.err), QStringLiteral("Выгружено вопросов: 2\n"));
+    QCOMPARE(exported.exitCode, 0);
 }
 
 VIKTORINA_TEST_MAIN(TestDataFolder)

@@ -41,16 +41,24 @@ namespace {
 const QString kHeader = QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n");
 
 const QString kUsage
-    = QStringLiteral("Использование: viktorina-questions export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
-                     "               viktorina-questions import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
+    = QStringLiteral("Использование: viktorina-questions [ПАРАМЕТРЫ] export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
+                     "               viktorina-questions [ПАРАМЕТРЫ] import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
                      "Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
-                     "в LibreOffice Calc или другой электронной таблице. Без папки данных — папка data рядом\n"
-                     "с программой.\n"
-                     "  export     выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
-                     "  import     добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
-                     "             уровней; если хоть в одной строке ошибка, не записывает ничего\n"
-                     "  --dry-run  только проверяет таблицу, ничего не записывая\n"
-                     "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n");
+                     "в LibreOffice Calc или другой электронной таблице.\n"
+                     "  export  выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
+                     "  import  добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
+                     "          уровней; если хоть в одной строке ошибка, не записывает ничего\n"
+                     "Без папки данных работает с той, с которой играет игра: с папкой data рядом\n"
+                     "с программой, а если её нет — с папкой игрока ~/.local/share/viktorina/data,\n"
+                     "которую import без --dry-run сперва дополняет из установленной копии, как игра\n"
+                     "при запуске.\n"
+                     "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n"
+                     "\n"
+                     "Параметры:\n"
+                     "  -h, --help     показать эту справку и выйти\n"
+                     "  -v, --version  показать версию программы и выйти\n"
+                     "  --data ПАПКА   взять папку данных игры ПАПКА\n"
+                     "  --dry-run      только проверить таблицу import, ничего не записывая\n");
 
 struct Run
 {
@@ -190,6 +198,11 @@ void TestQuestionsTool::exportWritesTheHeaderAndAQuestionARecordByLevelAndNumber
                              "10.1.2\r\n"));
     QCOMPARE(run.err, QStringLiteral("Выгружено вопросов: 6\n"));
     QCOMPARE(run.exitCode, 0);
+
+    const Run byOption = runTool({ QStringLiteral("--data"), dataFolderOf(fx), QStringLiteral("export") });
+    QCOMPARE(byOption.out, run.out);
+    QCOMPARE(byOption.err, run.err);
+    QCOMPARE(byOption.exitCode, 0);
 }
 
 void TestQuestionsTool::exportNamesWhatItCannotRead_data()
@@ -227,13 +240,17 @@ void TestQuestionsTool::exportNamesWhatItCannotRead()
 void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels_data()
 {
     QTest::addColumn<bool>("dryRun");
-    QTest::newRow("import") << false;
-    QTest::newRow("dry run") << true;
+    QTest::addColumn<bool>("folderByOption"); // --data DATA-FOLDER rather than the last argument
+    QTest::newRow("import") << false << false;
+    QTest::newRow("dry run") << true << false;
+    QTest::newRow("import, folder by --data") << false << true;
+    QTest::newRow("dry run, folder by --data") << true << true;
 }
 
 void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels()
 {
     QFETCH(bool, dryRun);
+    QFETCH(bool, folderByOption);
     Fixture fx;
     writeBankWithAGap(fx);
     const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
@@ -251,9 +268,13 @@ void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels()
                              "1;;\" Пробел по краям \";а;б;в;\"г \";\"г \";;\r\n")
                   .toUtf8());
 
-    QStringList arguments { QStringLiteral("import"), table, dataFolderOf(fx) };
+    QStringList arguments { QStringLiteral("import"), table };
+    if (folderByOption)
+        arguments = QStringList { QStringLiteral("--data"), dataFolderOf(fx) } + arguments;
+    else
+        arguments << dataFolderOf(fx);
     if (dryRun)
-        arguments.insert(1, QStringLiteral("--dry-run"));
+        arguments.insert(arguments.indexOf(QStringLiteral("import")) + 1, QStringLiteral("--dry-run"));
     const Run run = runTool(arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -414,18 +435,37 @@ void TestQuestionsTool::programRefusesWhatItCannotRun_data()
     const QString exportCommand = QStringLiteral("export");
 
     QTest::newRow("help") << none << QStringList { QStringLiteral("--help") } << 0 << kUsage << QString();
-    QTest::newRow("no command") << none << QStringList {} << 2 << QString() << kUsage;
+    QTest::newRow("help after a command")
+        << none << QStringList { exportCommand, QStringLiteral("-h") } << 0 << kUsage << QString();
+    QTest::newRow("no command") << none << QStringList {} << 2 << QString()
+                                << tool + QStringLiteral("не указана команда: export или import\n") + kUsage;
+    QTest::newRow("only a folder by --data")
+        << none << QStringList { QStringLiteral("--data"), QStringLiteral("DATA") } << 2 << QString()
+        << tool + QStringLiteral("не указана команда: export или import\n") + kUsage;
     QTest::newRow("unknown command") << none << QStringList { QStringLiteral("merge"), QStringLiteral("DATA") } << 2
-                                     << QString() << kUsage;
+                                     << QString() << tool + QStringLiteral("неизвестная команда «merge»\n") + kUsage;
     QTest::newRow("unknown option") << none << QStringList { exportCommand, QStringLiteral("--all") } << 2 << QString()
-                                    << kUsage;
+                                    << tool + QStringLiteral("неизвестный параметр «--all»\n") + kUsage;
     QTest::newRow("dry run for an export")
-        << none << QStringList { exportCommand, QStringLiteral("--dry-run") } << 2 << QString() << kUsage;
+        << none << QStringList { exportCommand, QStringLiteral("--dry-run") } << 2 << QString()
+        << tool + QStringLiteral("--dry-run бывает только у import\n") + kUsage;
     QTest::newRow("export into two folders")
-        << none << QStringList { exportCommand, QStringLiteral("DATA"), QStringLiteral("DATA") } << 2 << QString()
-        << kUsage;
-    QTest::newRow("import without a table")
-        << none << QStringList { import, QStringLiteral("--dry-run") } << 2 << QString() << kUsage;
+        << none << QStringList { exportCommand, QStringLiteral("DATA"), QStringLiteral("DATA/x") } << 2 << QString()
+        << tool + QStringLiteral("лишний аргумент «DATA/x»\n") + kUsage;
+    QTest::newRow("import into two folders")
+        << none << QStringList { import, QStringLiteral("TABLE"), QStringLiteral("DATA"), QStringLiteral("DATA/x") }
+        << 2 << QString() << tool + QStringLiteral("лишний аргумент «DATA/x»\n") + kUsage;
+    QTest::newRow("export: folder by --data and as argument")
+        << none
+        << QStringList { QStringLiteral("--data"), QStringLiteral("DATA"), exportCommand, QStringLiteral("DATA") } << 2
+        << QString() << tool + QStringLiteral("папка данных задана дважды\n") + kUsage;
+    QTest::newRow("import: folder by --data and as argument")
+        << none
+        << QStringList { import, QStringLiteral("TABLE"), QStringLiteral("DATA"), QStringLiteral("--data"),
+               QStringLiteral("DATA") }
+        << 2 << QString() << tool + QStringLiteral("папка данных задана дважды\n") + kUsage;
+    QTest::newRow("import without a table") << none << QStringList { import, QStringLiteral("--dry-run") } << 2
+                                            << QString() << tool + QStringLiteral("не указана таблица\n") + kUsage;
     QTest::newRow("table missing") << none
                                    << QStringList { import, QStringLiteral("DATA/нет.csv"), QStringLiteral("DATA") }
                                    << 2 << QString()

@@ -4,8 +4,9 @@
 # started as an unprivileged user (nobody, when the test runs as root) with an empty home.
 # A new player logs in and answers one question; then the player files, the protocol and
 # the window position must be in that user's own data folder, and the installed tree
-# must be exactly as it was installed. Last, installing twice into one prefix keeps the
-# files a player wrote there.
+# must be exactly as it was installed. The installed viktorina-questions then works on
+# that same folder. Last, installing twice into one prefix keeps the files a player wrote
+# there.
 set -euo pipefail
 
 build=${1:?usage: installed_game.sh BUILD-DIR}
@@ -122,6 +123,21 @@ printf '3600\r\n1800' | cmp -s - "$user_data/system/position/pos.bt" || fail "po
 if [ "$(id -u)" -eq 0 ]; then
   [ "$(stat -c %U "$user_data/users/Ivan.bt")" = nobody ] || fail "the player file does not belong to the player"
 fi
+
+# The installed question tool exports the user's folder and imports into it.
+bank_size=$(find "$installed/questions" -name '*.qs' | wc -l)
+level1_size=$(find "$installed/questions/L1" -name '*.qs' | wc -l)
+"${as_player[@]}" "$dest/usr/bin/viktorina-questions" export >"$work/bank.csv" 2>"$work/export.err" \
+  || fail "the installed viktorina-questions export failed: $(cat "$work/export.err")"
+[ "$(cat "$work/export.err")" = "Выгружено вопросов: $bank_size" ] || fail "export: $(cat "$work/export.err")"
+[ "$(tr -cd '\n' <"$work/bank.csv" | wc -c)" = $((bank_size + 1)) ] || fail "the export is not a header and $bank_size rows"
+table=$work/new.csv
+printf 'Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n1,,Столица Италии?,Милан,Рим,Турин,Генуя,Рим\r\n' >"$table"
+chmod 644 "$table"
+added=$("${as_player[@]}" "$dest/usr/bin/viktorina-questions" import "$table") || fail "the import failed"
+[ "$added" = "Добавлено вопросов: 1 (L1: $((level1_size + 1)).qs)" ] || fail "import: $added"
+[ "$(line_of "$user_data/questions/L1/$((level1_size + 1)).qs" 1)" = "Столица Италии?" ] \
+  || fail "the imported question is not in the user's folder"
 
 # The installed tree is exactly as it was installed.
 after=$(snapshot)

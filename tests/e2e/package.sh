@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build folder with cpack and checks it: its name and
-# control fields, its files, the menu entry and the AppStream metainfo as installed
-# (desktop-file-validate, appstreamcli), and lintian, which must report no error.
+# control fields, its files (every program with its manual page and in the metainfo),
+# the menu entry and the AppStream metainfo as installed (desktop-file-validate,
+# appstreamcli), and lintian, which must report no error and, about a program, only that
+# its manual page is in Russian only.
 set -euo pipefail
 
 build=${1:?usage: package.sh BUILD-DIR VERSION}
@@ -10,6 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 id=io.github.viktorina.Viktorina
+programs=(viktorina viktorina-check viktorina-passwd viktorina-questions)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -32,8 +35,19 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for program in viktorina viktorina-check viktorina-passwd; do
+games=$(cd "$root/usr/games" && ls | LC_ALL=C sort | tr '\n' ' ')
+[ "$games" = "$(printf '%s\n' "${programs[@]}" | LC_ALL=C sort | tr '\n' ' ')" ] \
+  || fail "the package's programs are not ${programs[*]}: $games"
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+for program in "${programs[@]}"; do
   [ -x "$root/usr/games/$program" ] || fail "the package has no /usr/games/$program"
+  section=1
+  [ "$program" = viktorina ] && section=6
+  page=$root/usr/share/man/ru/man$section/$program.$section.gz
+  [ -f "$page" ] || fail "no manual page man$section/$program.$section"
+  name=$(zcat "$page" | sed -n '/^\.SH ИМЯ/{n;p;q}' | sed 's/\\-/-/g')
+  [[ "$name" == "$program - "* ]] || fail "the manual page of $program is named '$name'"
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done
 diff -r "$source_dir/data" "$root/usr/share/viktorina/data" >/dev/null \
   || fail "the package's data folder differs from data/"
@@ -42,20 +56,21 @@ for size in 16 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x$size" ] || fail "no ${size}px icon $icon"
 done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
-for page in man6/viktorina.6 man1/viktorina-check.1 man1/viktorina-passwd.1; do
-  [ -f "$root/usr/share/man/ru/$page.gz" ] || fail "no manual page $page"
-done
 grep -q "^Exec=viktorina$" "$root/usr/share/applications/$id.desktop" || fail "the menu entry does not start viktorina"
-grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" \
+grep -q "<release version=\"$version\"" "$metainfo" \
   || fail "the metainfo has no release $version"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
 
 # lintian fails on any error; the warnings it prints are kept on purpose (see README).
 status=0
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports an error"
+# A program without a manual page, or with a broken one, would be named here.
+if grep -E '^[EW]: viktorina: [^ ]+ .*\[usr/games/' "$work/lintian.log" | grep -v ' no-english-manual-page '; then
+  fail "lintian warns about a program beyond its Russian-only manual page"
+fi
 
 echo "1 passed, 0 failed"
