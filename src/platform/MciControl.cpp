@@ -59,7 +59,7 @@ bool MciControl::isMuted() const
     return m_audio ? m_audio->isMuted() : m_muted;
 }
 
-bool MciControl::isPlaying() const
+bool MciControl::isMediaPlaying() const
 {
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }

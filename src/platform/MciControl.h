@@ -55,7 +55,7 @@ public:
     bool isMuted() const;
 
     /// Whether the media player is playing right now: its own state, not the last command.
-    bool isPlaying() const;
+    bool isMediaPlaying() const;
 
     /// The commands given so far, for a look at what the control was asked to do.
     const QStringList& commandLog() const { return m_commands; }

@@ -5,12 +5,15 @@
 //   viktorina-questions [--data DATA-FOLDER] import [--dry-run] TABLE.csv [DATA-FOLDER]
 
 #include "bank/QuestionsTool.h"
+#include "platform/Program.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // An import past the file-size limit fails as any failed write and takes its files back.
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -109,17 +109,17 @@ void TestMusic::musicKeyStopsTheMusicAndStartsItAgain()
     writeStartData(fx);
     Game g;
     QCOMPARE(g.main.mmc.fileName(), fx.path(QStringLiteral("system/sounds/theme.ogg")));
-    QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isMediaPlaying(), 10000);
     QVERIFY(!g.main.mmc.isMuted());
 
     g.key(key);
-    QTRY_VERIFY(!g.main.mmc.isPlaying());
+    QTRY_VERIFY(!g.main.mmc.isMediaPlaying());
     QCOMPARE(settingsBytes(), kMusicOff);
     QTest::qWait(300);
-    QVERIFY(!g.main.mmc.isPlaying());
+    QVERIFY(!g.main.mmc.isMediaPlaying());
 
     g.key(key);
-    QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isMediaPlaying(), 10000);
     QCOMPARE(settingsBytes(), kMusicOn);
     // Opened afresh, the music plays from its beginning.
     QCOMPARE(g.main.mmc.commandLog(),
@@ -134,9 +134,9 @@ void TestMusic::choiceOfSilenceHoldsAtTheNextStart()
     QVERIFY(!splashIsMuted());
     {
         Game first;
-        QTRY_VERIFY_WITH_TIMEOUT(first.main.mmc.isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.main.mmc.isMediaPlaying(), 10000);
         first.key();
-        QTRY_VERIFY(!first.main.mmc.isPlaying());
+        QTRY_VERIFY(!first.main.mmc.isMediaPlaying());
     }
     QCOMPARE(settingsBytes(), kMusicOff);
 
@@ -144,12 +144,12 @@ void TestMusic::choiceOfSilenceHoldsAtTheNextStart()
     QVERIFY(splashIsMuted());
     Game next;
     QTest::qWait(500);
-    QVERIFY(!next.main.mmc.isPlaying());
+    QVERIFY(!next.main.mmc.isMediaPlaying());
     QVERIFY(next.main.mmc.commandLog().isEmpty());
     QCOMPARE(next.main.mmc.fileName(), fx.path(QStringLiteral("system/sounds/theme.ogg")));
 
     next.key();
-    QTRY_VERIFY_WITH_TIMEOUT(next.main.mmc.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(next.main.mmc.isMediaPlaying(), 10000);
     QCOMPARE(settingsBytes(), kMusicOn);
     QVERIFY(!splashIsMuted());
 }
@@ -168,7 +168,7 @@ void TestMusic::musicKeyBeforeTheMusicStepOnlyStoresTheChoice()
     QCOMPARE(settingsBytes(), kMusicOn);
     // There is no music to stop or start; only the stop is given, which does nothing.
     QCOMPARE(g.main.mmc.commandLog(), QStringList{"Stop"});
-    QVERIFY(!g.main.mmc.isPlaying());
+    QVERIFY(!g.main.mmc.isMediaPlaying());
     QCOMPARE(g.dialogs.messages.size(), 1);
 }
 
@@ -197,9 +197,9 @@ void TestMusic::noMusicOptionStartsSilentAndKeepsTheStoredChoice()
     Game g;
     if (silent) {
         QTest::qWait(500);
-        QVERIFY(!g.main.mmc.isPlaying());
+        QVERIFY(!g.main.mmc.isMediaPlaying());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isMediaPlaying(), 10000);
     }
     // The option holds for this start only: nothing is stored.
     QVERIFY(!QFile::exists(settingsFile()));
@@ -207,11 +207,11 @@ void TestMusic::noMusicOptionStartsSilentAndKeepsTheStoredChoice()
     // M after a silent start plays the music, and stores that.
     g.key();
     if (silent) {
-        QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.main.mmc.isMediaPlaying(), 10000);
         QCOMPARE(settingsBytes(), kMusicOn);
         QVERIFY(!splashIsMuted());
     } else {
-        QTRY_VERIFY(!g.main.mmc.isPlaying());
+        QTRY_VERIFY(!g.main.mmc.isMediaPlaying());
         QCOMPARE(settingsBytes(), kMusicOff);
     }
 }
