@@ -495,7 +495,7 @@ void TestHostileFiles::passwordToolDoesNotFollowALinkOut()
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 1);
-    QVERIFY(run.readAllStandardError().contains("cannot write"));
+    QVERIFY(QString::fromUtf8(run.readAllStandardError()).contains(QStringLiteral("не удаётся записать")));
     QFile file(outside);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text.toUtf8());
@@ -555,7 +555,7 @@ void TestHostileFiles::passwordToolPastTheFileSizeLimitRefusesAndLives()
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 1);
-    QVERIFY(run.readAllStandardError().contains("cannot write"));
+    QVERIFY(QString::fromUtf8(run.readAllStandardError()).contains(QStringLiteral("не удаётся записать")));
     QCOMPARE(fx.bytes(QStringLiteral("system/pass/passwords.bt")), before);
 }
 
@@ -772,24 +772,28 @@ void TestHostileFiles::unreadablePasswordSettingsAreTold()
     openPathToOthers(fx.path(QStringLiteral("system/pass")));
     QFile::setPermissions(fx.path(QStringLiteral("system/pass/passwords.bt")), QFile::ReadOwner | QFile::WriteOwner);
 
-    const int code = inChild(
-        [] {
-            ScriptedDialogs dialogs;
-            GameState state;
-            frmMain main(state);
-            frmPass pass(state, main);
-            pass.Text1->setText(QStringLiteral("111111"));
-            pass.Command1->click();
-            if (state.PassAccepted || pass.isUnloaded() || dialogs.messages.size() != 1)
-                return 1;
-            const ShownMessage& message = dialogs.messages[0];
-            return message.text == QStringLiteral("Настройки паролей не читаются!") && message.icon == MsgIcon::Critical
-                    && message.title == QStringLiteral("Ошибка!!!")
-                ? 0
-                : 2;
-        },
-        kNobody);
-    QCOMPARE(code, 0);
+    // The window verifies on a pooled thread, and a forked child has none of its parent's
+    // pooled threads: the whole process takes the unprivileged player's identity instead
+    // (for every thread), and root's again afterwards.
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmMain main(state);
+    frmPass pass(state, main);
+    pass.Text1->setText(QStringLiteral("111111"));
+    QSignalSpy verdict(&pass, &frmPass::checkFinished);
+    QCOMPARE(setegid(65534), 0);
+    QCOMPARE(seteuid(kNobody), 0);
+    pass.Command1->click();
+    const bool told = verdict.wait(60000);
+    QCOMPARE(seteuid(0), 0);
+    QCOMPARE(setegid(0), 0);
+    QVERIFY(told);
+    QVERIFY(!state.PassAccepted);
+    QVERIFY(!pass.isUnloaded());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Настройки паролей не читаются!"));
+    QCOMPARE(dialogs.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Ошибка!!!"));
     // The same file readable again admits the right password.
     QCOMPARE(checkReservedPlayerPassword(QStringLiteral("111111")), PasswordVerdict::Accepted);
 }
@@ -838,11 +842,11 @@ void TestHostileFiles::checkerCountsAtMost32767QuestionFiles()
     const QString level = fx.path(QStringLiteral("questions/L1"));
     QDir(level).removeRecursively();
     QDir().mkpath(level);
-    const QByteArray question = cp1251(QStringLiteral("Вопрос\r\nА\r\nБ\r\nВ\r\nГ\r\nБ\r\n"));
     for (int n = 1; n <= 40000; ++n) {
         QFile file(level + QStringLiteral("/%1.qs").arg(n));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(question);
+        // Every question its own, so the checker has no repeat to warn about.
+        file.write(cp1251(QStringLiteral("Вопрос %1\r\nА\r\nБ\r\nВ\r\nГ\r\nБ\r\n").arg(n)));
     }
     const QList<DataProblem> problems = checkDataFolder(fx.path(QString()));
     QList<DataProblem> aboutLevel;
