@@ -14,23 +14,7 @@ cp "$build/viktorina" "$work/"
 cp -r "$build/data" "$work/"
 data=$work/data
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
-
-wait_window() { # NAME-PATTERN -> window id
-  local id=""
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
-
-click_at() { # WINDOW-ID X Y
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # The first piece of the main window's title: nine million letters Ж (0xC6 in the code page).
 table=$data/system/main/textsKV.bt

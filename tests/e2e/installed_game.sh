@@ -20,7 +20,7 @@ cleanup() {
 trap cleanup EXIT
 chmod 755 "$work"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 dest=$work/dest
 DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
@@ -50,30 +50,6 @@ fi
   && fail "the player can write the installed data folder"
 
 user_data=$home/.local/share/viktorina/data
-line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
-
-wait_window() { # NAME-PATTERN -> window id
-  local id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
-
-wait_gone() { # WINDOW-ID
-  for _ in $(seq 1 100); do
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
-    sleep 0.1
-  done
-  fail "window $1 did not close"
-}
-
-click_at() { # WINDOW-ID X Y (pixels inside the window)
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
 
 login_title=$(line_of "$installed/system/main/texts8.bt" 3)
 

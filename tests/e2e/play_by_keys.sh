@@ -15,31 +15,9 @@ data=$work/data
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/viktorina/viktorina.conf
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A text of the code-page files, as UTF-8.
-line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 rm -f "$data/system/protocol.bt"
-
-wait_window() { # NAME-PATTERN -> window id
-  local id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
-
-wait_gone() { # WINDOW-ID
-  for _ in $(seq 1 100); do
-    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
-    sleep 0.1
-  done
-  fail "window $1 did not close"
-}
 
 keys_in() { # WINDOW-ID KEY... (the pointer stays away: the keyboard alone plays)
   xdotool windowfocus --sync "$1" 2>/dev/null || true
