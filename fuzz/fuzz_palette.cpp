@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 
 using Entries = std::vector<std::pair<int, QColor>>;
 
-/// Three decimal digits from position start, or -1.
+/// Three decimal digits from position start, or -1; the game takes 255 for a larger number.
 int field(const QString& line, qsizetype start)
 {
     const QString digits = line.mid(start, 3);
@@ -25,7 +26,7 @@ int field(const QString& line, qsizetype start)
         if (c < u'0' || c > u'9')
             return -1;
     const int value = digits.toInt();
-    return value <= 255 ? value : -1;
+    return std::min(value, 255);
 }
 
 /// The entries a plain reading of the lines gives.
