@@ -31,7 +31,8 @@ QString unfitCharacter(const QString& field, const QString& column)
                               "строку")
             .arg(column);
     for (const char32_t c : field.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
+        // Not QString::fromUcs4, which drops a byte-order mark U+FEFF as if it began a text.
+        const QString character = QStringView(QChar::fromUcs4(c)).toString();
         // Control characters pass the code page (a zero byte, a tab, 0x98) but break the
         // six lines of the file or show as nothing in the game.
         if (QChar::category(c) == QChar::Other_Control)

@@ -338,6 +338,13 @@ void TestQuestionsTool::faultyTableWritesNothingAndNamesEachLine_data()
                "4, Правильный ответ\n"
                "TABLE:10: error: в поле «Ответ 1» управляющий символ U+0009: в файле вопроса его быть не должно\n"
                "Ничего не записано (ошибок: 8)\n");
+    // A byte-order mark is only taken for one at the very start of the table; inside a
+    // field it is a character the code page lacks.
+    QTest::newRow("byte-order mark inside a field")
+        << (header + good + QStringLiteral("1,,Ка\uFEFFк?,а,б,в,г,а\r\n")).toUtf8()
+        << QStringLiteral("TABLE:3: error: в поле «Вопрос» символ «\uFEFF», которого нет в кодировке windows-1251: "
+                          "игра не сможет его показать\n"
+                          "Ничего не записано (ошибок: 1)\n");
     QTest::newRow("two faults in one row")
         << (header + good + QStringLiteral("0,,,а,б,в,г,а\r\n")).toUtf8()
         << QStringLiteral("TABLE:3: error: пустое поле «Вопрос»\n"
