@@ -45,8 +45,12 @@ QPixmap gameIconPixmap(int size)
 
 QIcon gameIcon()
 {
+    // The installed icon files are this drawing already (scripts/make-icons.sh makes them),
+    // and the program carries the sizes a window frame asks for. Reading them takes a
+    // fraction of the time that drawing them takes before the first window can be shown,
+    // and needs no serif face loaded for a question mark.
     QIcon icon;
     for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(gameIconPixmap(size));
+        icon.addFile(QStringLiteral(":/icons/%1/io.github.viktorina.Viktorina.png").arg(size), QSize(size, size));
     return icon;
 }
