@@ -1,6 +1,7 @@
 #include "GameIcon.h"
 
 #include <QFont>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,8 +46,17 @@ QPixmap gameIconPixmap(int size)
 
 QIcon gameIcon()
 {
+    // The installed icon files are this drawing already (scripts/make-icons.sh makes them),
+    // and the program carries the sizes a window frame asks for. Reading them takes a
+    // fraction of the time that drawing them takes before the first window can be shown,
+    // and needs no serif face loaded for a question mark. They are PNG files: with the
+    // format named and no guessing, Qt reads them itself instead of loading each of its
+    // image-format plugins (and the SVG library) to ask whether it knows them.
     QIcon icon;
-    for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(gameIconPixmap(size));
+    for (int size : { 16, 32, 48, 64 }) {
+        QImageReader reader(QStringLiteral(":/icons/%1/io.github.viktorina.Viktorina.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }

@@ -13,5 +13,6 @@ void paintGameIcon(QPainter& painter, int size);
 /// The game's icon as a picture of size × size pixels.
 QPixmap gameIconPixmap(int size);
 
-/// The icon of the game's windows, in the sizes a window frame and the about window use.
+/// The icon of the game's windows, in the sizes a window frame uses: the installed icon
+/// files of those sizes, carried in the program, which are pictures of this drawing.
 QIcon gameIcon();
