@@ -822,11 +822,18 @@ void TestHostileFiles::checkerAndPasswordToolTellUnreadableFromMissing()
                  kNobody),
         0);
 
+    // The unprivileged player runs a copy of the tool, since the build folder may lie where
+    // only its owner can go.
+    QTemporaryDir programs;
+    QVERIFY(programs.isValid());
+    openPathToOthers(programs.path());
+    const QString tool = programs.filePath(QStringLiteral("viktorina-passwd"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), tool));
+    QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOther | QFile::ReadOther));
     QProcess run;
     run.start(QStringLiteral("setpriv"),
-        { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), QStringLiteral("1"),
-            folder });
+        { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), tool,
+            QStringLiteral("1"), folder });
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 1);
