@@ -9,28 +9,6 @@
 #include <QEvent>
 #include <QTimer>
 
-namespace {
-
-class PaintClock : public QObject
-{
-public:
-    explicit PaintClock(QElapsedTimer& timer) : m_timer(timer) {}
-    QList<double> paints;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            paints << bench::elapsedMs(m_timer);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QElapsedTimer& m_timer;
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -43,7 +21,7 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     QElapsedTimer timer;
-    PaintClock clock(timer);
+    bench::PaintClock clock(timer);
     window.installEventFilter(&clock);
     QTimer repaint;
     repaint.setInterval(10);
@@ -53,12 +31,6 @@ int main(int argc, char* argv[])
     QTimer::singleShot(duration, &app, &QCoreApplication::quit);
     app.exec();
 
-    double longest = 0;
-    double previous = 0;
-    for (double paint : clock.paints) {
-        longest = std::max(longest, paint - previous);
-        previous = paint;
-    }
-    bench::printMs(std::max(longest, bench::elapsedMs(timer) - previous));
+    bench::printMs(clock.longestGap(bench::elapsedMs(timer)));
     return 0;
 }

@@ -19,29 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-/// Notes the time of every paint of a window.
-class PaintClock : public QObject
-{
-public:
-    explicit PaintClock(QElapsedTimer& timer) : m_timer(timer) {}
-    QList<double> paints;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            paints << bench::elapsedMs(m_timer);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QElapsedTimer& m_timer;
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -68,7 +45,7 @@ int main(int argc, char* argv[])
     messages.clear();
 
     QElapsedTimer timer;
-    PaintClock clock(timer);
+    bench::PaintClock clock(timer);
     pass.installEventFilter(&clock);
     QTimer repaint;
     repaint.setInterval(10);
@@ -91,12 +68,6 @@ int main(int argc, char* argv[])
         bench::printMs(verdictMs);
         return 0;
     }
-    double longest = 0;
-    double previous = 0;
-    for (double paint : clock.paints) {
-        longest = std::max(longest, paint - previous);
-        previous = paint;
-    }
-    bench::printMs(std::max(longest, verdictMs - previous));
+    bench::printMs(clock.longestGap(verdictMs));
     return 0;
 }
