@@ -1,6 +1,7 @@
 #include "bank/QuestionsTool.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
+#include "support/UsageTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,25 +41,7 @@ namespace {
 
 const QString kHeader = QStringLiteral("Уровень,Номер,Вопрос,Ответ 1,Ответ 2,Ответ 3,Ответ 4,Правильный ответ\r\n");
 
-const QString kUsage
-    = QStringLiteral("Использование: viktorina-questions [ПАРАМЕТРЫ] export [ПАПКА-ДАННЫХ] > вопросы.csv\n"
-                     "               viktorina-questions [ПАРАМЕТРЫ] import [--dry-run] ТАБЛИЦА.csv [ПАПКА-ДАННЫХ]\n"
-                     "Переносит вопросы игры «Викторина» в таблицу CSV (UTF-8) и обратно, чтобы править их\n"
-                     "в LibreOffice Calc или другой электронной таблице.\n"
-                     "  export  выводит все вопросы: уровень, номер, вопрос, четыре ответа, правильный ответ\n"
-                     "  import  добавляет строки таблицы новыми файлами вопросов на свободные номера их\n"
-                     "          уровней; если хоть в одной строке ошибка, не записывает ничего\n"
-                     "Без папки данных работает с той, с которой играет игра: с папкой data рядом\n"
-                     "с программой, а если её нет — с папкой игрока ~/.local/share/viktorina/data,\n"
-                     "которую import без --dry-run сперва дополняет из установленной копии, как игра\n"
-                     "при запуске.\n"
-                     "Код завершения: 0 — всё сделано, 1 — найдены ошибки, 2 — программа не смогла начать работу.\n"
-                     "\n"
-                     "Параметры:\n"
-                     "  -h, --help     показать эту справку и выйти\n"
-                     "  -v, --version  показать версию программы и выйти\n"
-                     "  --data ПАПКА   взять папку данных игры ПАПКА\n"
-                     "  --dry-run      только проверить таблицу import, ничего не записывая\n");
+const QString kUsage = expectedUsage(QStringLiteral("viktorina-questions"));
 
 struct Run
 {
