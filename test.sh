@@ -18,7 +18,13 @@ cmake -S . -B build-asan -DVIKTORINA_TESTS=ON -DVIKTORINA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # Full stacks for every allocation: the system libraries are built without frame
 # pointers, and only a full stack shows which library a leak report belongs to.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/'
+asan_options=abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+ASAN_OPTIONS=detect_leaks=1:$asan_options \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/' -LE '^media$'
+# The programs that play sound and video get the address checks without the leak check
+# at their exit: LeakSanitizer stops every thread to scan it, and on GStreamer's
+# streaming threads its tracer has itself crashed after every test had passed.
+ASAN_OPTIONS=detect_leaks=0:$asan_options \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e/' -L '^media$'

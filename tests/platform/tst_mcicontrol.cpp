@@ -107,10 +107,12 @@ void TestMciControl::splashVideoPlaysToItsEnd()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     // The bundled video runs for a few seconds; an instant Done would mean it never played.
     QVERIFY2(clock.elapsed() > 2000, qPrintable(QString::number(clock.elapsed())));
-    // The end came from the playback itself: its last frame, which ends at the video's
-    // 4.6 s, had been shown, after the frames before it (115 of them at 25 a second,
-    // fewer when the machine is so busy that late ones are dropped).
-    QCOMPARE(lastFrameEndAtDone, 4600000);
+    // The end came from the playback itself: the video had run to its 4.6 s, and the
+    // display had shown its frames up to the last (115 of them at 25 a second). On a
+    // machine so busy that late frames are dropped there are fewer, and the very last
+    // may be among them: the last one shown is then one of the final three.
+    QVERIFY2(lastFrameEndAtDone > 4600000 - 3 * 40000 && lastFrameEndAtDone <= 4600000,
+             qPrintable(QString::number(lastFrameEndAtDone)));
     QVERIFY(watchReachedEnd);
     QVERIFY2(framesAtDone > 20, qPrintable(QString::number(framesAtDone)));
     QCOMPARE(mmc.playbackWatch().reachedMs(), 4600);
