@@ -6,11 +6,13 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,64 +72,109 @@ void FileList::setPattern(const QString& pattern)
         return c.unicode() < 0x80 && c != u'[' && c != u']' && c != u'\\';
     });
     m_asciiPattern = simple ? pattern.toLatin1().toLower() : QByteArray();
+    const QByteArray tail = m_asciiPattern.mid(1);
+    const bool suffixOnly = m_asciiPattern.startsWith('*') && !tail.contains('*') && !tail.contains('?');
+    m_asciiSuffix = suffixOnly ? tail : QByteArray();
 }
 
 bool FileList::matches(const char* name) const
 {
-    if (!m_asciiPattern.isEmpty() && isAscii(name))
+    if (!m_asciiSuffix.isEmpty()) {
+        // "*.qs": only the end of the name counts, read backwards. A name too short in
+        // bytes is too short in letters; while its last bytes are ASCII, each is one
+        // letter, so the first that differs from the tail settles it.
+        const qsizetype tailLength = m_asciiSuffix.size();
+        const qsizetype length = qsizetype(std::strlen(name));
+        if (length < tailLength)
+            return false;
+        const char* end = name + (length - tailLength);
+        qsizetype i = tailLength;
+        while (i > 0 && static_cast<unsigned char>(end[i - 1]) < 0x80) {
+            --i;
+            if (lowerAscii(end[i]) != m_asciiSuffix[i])
+                return false;
+        }
+        if (i == 0)
+            return true;
+    } else if (!m_asciiPattern.isEmpty() && isAscii(name)) {
         return matchAscii(m_asciiPattern.constData(), name);
+    }
     // Names with letters outside ASCII, and patterns with character classes, are rare:
     // they are matched the way Qt's own name filters match them.
     return m_patternExpression.match(QFile::decodeName(name)).hasMatch();
+}
+
+FileList::FolderStamp FileList::stampOf(const struct stat& info)
+{
+    return FolderStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                       static_cast<int64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
+                       info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
+
+QList<FileList::KeptCount>::iterator FileList::keptPlace(const QString& folder)
+{
+    return std::lower_bound(m_kept.begin(), m_kept.end(), folder,
+                            [](const KeptCount& kept, const QString& other) { return kept.folder < other; });
 }
 
 void FileList::setPath(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat folderInfo {};
-    if (::stat(path.constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
-        m_kept.remove(folder);
-        throw FolderNotFoundError(QStringLiteral("Folder not found: %1").arg(QDir::toNativeSeparators(folder)));
-    }
-    const FolderStamp stamp{static_cast<uint64_t>(folderInfo.st_dev), static_cast<uint64_t>(folderInfo.st_ino),
-                            static_cast<int64_t>(folderInfo.st_size), folderInfo.st_mtim.tv_sec,
-                            folderInfo.st_mtim.tv_nsec, folderInfo.st_ctim.tv_sec, folderInfo.st_ctim.tv_nsec};
-    if (const auto kept = m_kept.constFind(folder); kept != m_kept.cend() && kept->stamp == stamp) {
-        m_count = kept->count;
-        return;
+    if (const auto kept = keptPlace(folder); kept != m_kept.end() && kept->folder == folder) {
+        if (::stat(path.constData(), &folderInfo) == 0 && S_ISDIR(folderInfo.st_mode)
+            && stampOf(folderInfo) == kept->stamp) {
+            m_count = kept->count;
+            return;
+        }
+        m_kept.erase(kept);
     }
 
+    // The folder is opened once, and its times are those of the very folder read, so a
+    // folder put in its place meanwhile cannot lend its times to this count.
+    m_count = 0;
+    const int folderFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        if (::stat(path.constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
+            throw FolderNotFoundError(QStringLiteral("Folder not found: %1").arg(QDir::toNativeSeparators(folder)));
+        return; // a folder that cannot be read lists nothing
+    }
+    if (::fstat(folderFd, &folderInfo) != 0) {
+        ::close(folderFd);
+        return;
+    }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    m_kept.remove(folder);
-    m_count = 0;
-    DIR* dir = ::opendir(path.constData());
-    if (!dir)
-        return; // a folder that cannot be read lists nothing
-    const int dirFd = ::dirfd(dir);
     // A link's target may change without the folder changing, so a folder with links
     // is read afresh each time.
     bool hasLinks = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (name[0] == '.' || !matches(name))
-            continue; // hidden, or "." and ".."
-        unsigned char type = entry->d_type;
-        if (type == DT_UNKNOWN || type == DT_LNK) {
-            struct stat info {};
-            if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            if (S_ISLNK(info.st_mode)) {
-                hasLinks = true;
-                if (::fstatat(dirFd, name, &info, 0) != 0)
-                    continue; // a broken link lists nothing
+    // The entries are read in the kernel's own layout straight into this buffer: no
+    // directory stream to set up, and one call for every few hundred names.
+    alignas(dirent64) char entries[16384];
+    for (ssize_t filled; (filled = ::getdents64(folderFd, entries, sizeof entries)) > 0;) {
+        for (ssize_t at = 0; at < filled;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (name[0] == '.' || !matches(name))
+                continue; // hidden, or "." and ".."
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN || type == DT_LNK) {
+                struct stat info {};
+                if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                if (S_ISLNK(info.st_mode)) {
+                    hasLinks = true;
+                    if (::fstatat(folderFd, name, &info, 0) != 0)
+                        continue; // a broken link lists nothing
+                }
+                type = S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
             }
-            type = S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+            if (type == DT_REG)
+                ++m_count;
         }
-        if (type == DT_REG)
-            ++m_count;
     }
-    ::closedir(dir);
+    ::close(folderFd);
     if (!hasLinks && folderInfo.st_mtim.tv_sec + kSettledSeconds < now.tv_sec)
-        m_kept.insert(folder, KeptCount{stamp, m_count});
+        m_kept.insert(keptPlace(folder), KeptCount{folder, stampOf(folderInfo), m_count});
 }

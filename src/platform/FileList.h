@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <cstdint>
+
+struct stat;
 
 /// The invisible file list of the main window: the number of ordinary files of a
 /// folder that match a pattern (letter case aside, as Qt's name filters match).
 /// Hidden files are not counted; a link to an ordinary file is.
 ///
-/// A folder is read with one light pass over its entries, and its count is kept while
-/// the folder stays as it was: the next count of it costs one stat. A file added to the
-/// folder or removed from it changes the folder's times, so it is seen by the next count.
+/// A folder is opened once and read with one light pass over its entries, and its count
+/// is kept while the folder stays as it was: the next count of it costs one stat. A file
+/// added to the folder or removed from it changes the folder's times, so it is seen by the
+/// next count.
 class FileList
 {
 public:
@@ -42,15 +45,22 @@ private:
     };
     struct KeptCount
     {
+        QString folder;
         FolderStamp stamp;
         int count = 0;
     };
 
+    static FolderStamp stampOf(const struct stat& info);
     bool matches(const char* name) const;
+    QList<KeptCount>::iterator keptPlace(const QString& folder);
 
     QString m_pattern = QStringLiteral("*.*");
     QByteArray m_asciiPattern; // the pattern, lower case, when only '*' and '?' are special in it
+    QByteArray m_asciiSuffix;  // ".qs" of "*.qs": its tail, when it is '*' and a tail with neither
     QRegularExpression m_patternExpression;
     int m_count = 0;
-    QHash<QString, KeptCount> m_kept;
+    // Ordered by folder. A list rather than a hash table or a tree: its first insertion,
+    // made by the first count of a game, costs one small allocation, and a bank of many
+    // levels is still searched in a few steps.
+    QList<KeptCount> m_kept;
 };

@@ -23,6 +23,7 @@ private slots:
     void missingFolderIsReportedApart();
     void fileAddedToOrRemovedFromASettledFolderIsCounted();
     void folderTimeSetBackAfterAnAddedFileStillCountsIt();
+    void eachFolderKeepsItsOwnCount();
     void linkedFileThatGoesAwayIsNoLongerCounted();
     void anotherPatternCountsAfresh();
 };
@@ -78,6 +79,13 @@ void TestFileList::countsOrdinaryVisibleFilesMatchingThePattern_data()
                            << 2;
     QTest::newRow("names outside ASCII")
         << QStringList{"f:вопрос.qs", "f:ВОПРОС.QS", "f:вопрос.txt", "f:1.qs"} << 3;
+    // The long s "ſ" is an s, letter case aside, but no other letter.
+    QTest::newRow("ends outside ASCII") << QStringList{"f:1.qſ", "f:2.Qſ", "f:3.ſs", "f:4.qsſ", "f:5.qs"} << 3;
+    // More names than one read of the folder brings in.
+    QStringList many;
+    for (int n = 1; n <= 1500; ++n)
+        many << QStringLiteral("f:%1.qs").arg(n) << QStringLiteral("f:%1.txt").arg(n);
+    QTest::newRow("thousands of names") << many << 1500;
 }
 
 void TestFileList::countsOrdinaryVisibleFilesMatchingThePattern()
@@ -109,18 +117,23 @@ void TestFileList::countsOrdinaryVisibleFilesMatchingThePattern()
 
 void TestFileList::missingFolderIsReportedApart_data()
 {
-    QTest::addColumn<bool>("fileInPlace");
-    QTest::newRow("nothing there") << false;
-    QTest::newRow("a file in place of the folder") << true;
+    // What stands in place of the folder: nothing, a file or a named pipe (which must
+    // not be opened, as opening it waits for a writer).
+    QTest::addColumn<QChar>("inPlace");
+    QTest::newRow("nothing there") << QChar();
+    QTest::newRow("a file in place of the folder") << QChar(u'f');
+    QTest::newRow("a pipe in place of the folder") << QChar(u'p');
 }
 
 void TestFileList::missingFolderIsReportedApart()
 {
-    QFETCH(bool, fileInPlace);
+    QFETCH(QChar, inPlace);
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/L1");
-    if (fileInPlace)
+    if (inPlace == u'f')
         writeFile(folder);
+    if (inPlace == u'p')
+        QVERIFY(::mkfifo(QFile::encodeName(folder).constData(), 0600) == 0);
     FileList list;
     list.setPattern(QStringLiteral("*.qs"));
     QVERIFY_THROWS_EXCEPTION(FolderNotFoundError, list.setPath(folder));
@@ -187,6 +200,35 @@ void TestFileList::folderTimeSetBackAfterAnAddedFileStillCountsIt()
     const timespec times[2] = {before.st_atim, before.st_mtim};
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0);
     QCOMPARE(countOf(list, folder), 2);
+}
+
+void TestFileList::eachFolderKeepsItsOwnCount()
+{
+    // The levels of a game, counted in turn, each one settled; then one gains a file and
+    // another loses one.
+    QTemporaryDir dir;
+    const QStringList levels{"L1", "L10", "L2", "L3"};
+    for (const QString& level : levels) {
+        const QString folder = dir.path() + u'/' + level;
+        QVERIFY(QDir().mkdir(folder));
+        for (int n = 1; n <= level.mid(1).toInt(); ++n)
+            writeFile(folder + QStringLiteral("/%1.qs").arg(n));
+        settle(folder);
+    }
+    FileList list;
+    list.setPattern(QStringLiteral("*.qs"));
+    for (const QString& level : QStringList{"L3", "L1", "L10", "L2", "L1", "L3", "L2", "L10"})
+        QCOMPARE(countOf(list, dir.path() + u'/' + level), level.mid(1).toInt());
+
+    writeFile(dir.path() + QStringLiteral("/L2/3.qs"));
+    QVERIFY(QFile::remove(dir.path() + QStringLiteral("/L10/10.qs")));
+    const QList<int> expected{1, 9, 3, 3};
+    for (int round = 0; round < 2; ++round) {
+        for (qsizetype i = 0; i < levels.size(); ++i)
+            QCOMPARE(countOf(list, dir.path() + u'/' + levels[i]), expected[i]);
+        settle(dir.path() + QStringLiteral("/L2"));
+        settle(dir.path() + QStringLiteral("/L10"));
+    }
 }
 
 void TestFileList::linkedFileThatGoesAwayIsNoLongerCounted()
