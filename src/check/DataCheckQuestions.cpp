@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "platform/FileErrors.h"
 #include "platform/FileList.h"
+#include "platform/TextFile.h"
 #include "quiz/QuestionBank.h"
 
 #include <QDir>
@@ -68,12 +69,18 @@ int levelOfFolder(const QString& name)
 
 void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
 {
-    const QString path = report.relativePath(questionFilePath(level, n));
-    if (!report.checkTextBytes(path))
+    const QString file = questionFilePath(level, n);
+    const QString path = report.relativePath(file);
+    // The lines are read from the bytes the byte checks read: each file of the bank is
+    // read once, and only one file's text is held at a time.
+    QByteArray bytes;
+    if (!report.checkTextBytes(path, &bytes))
         return;
+    TextFileReader reader = TextFileReader::overText(file, decodeCp1251(bytes));
+    bytes.clear();
     GameState question;
     try {
-        readQuestionFile(questionFilePath(level, n), question);
+        readQuestion(reader, question);
     } catch (const FileError& failure) {
         report.error(path, failure.line(),
                      QStringLiteral("нет строки %1: в файле вопроса должно быть шесть строк — вопрос, четыре ответа и "
@@ -81,7 +88,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
                          .arg(failure.line()));
         return;
     }
-    report.warnAboutUnreadText(path, 6, QStringLiteral("правильного ответа"));
+    report.warnAboutUnreadText(reader, path, 6, QStringLiteral("правильного ответа"));
     warnAboutRepeats(report, path, question);
 
     const QString answers[4] = {question.AnsText1, question.AnsText2, question.AnsText3, question.AnsText4};

@@ -7,6 +7,7 @@
 #include <QString>
 
 class FileError;
+class TextFileReader;
 struct GameState;
 
 /// The running check of one data folder: the problems found so far and the small file
@@ -34,8 +35,9 @@ public:
     /// The checks every text file of the game gets: it is in the code page (not UTF-8
     /// or UTF-16, no byte the code page lacks) and its lines end in CR LF. Returns false
     /// when the file cannot be read as text of lines at all (UTF-16, unreadable), so its
-    /// content is not checked further.
-    bool checkTextBytes(const QString& path);
+    /// content is not checked further. When readBytes is given, it receives the bytes read,
+    /// so a caller that checks the content next need not read the file again.
+    bool checkTextBytes(const QString& path, QByteArray* readBytes = nullptr);
 
     /// The largest file of its kind the game reads (see FileLimits.h), by its path.
     static qint64 sizeLimitOf(const QString& path);
@@ -57,6 +59,9 @@ public:
     /// Warns when a line after the last one the game reads holds text: the game never
     /// reads it, so it is most likely misplaced. lastRead is the last line the game reads.
     void warnAboutUnreadText(const QString& path, int lastRead, const QString& what);
+
+    /// The same warning from the lines a reader of the file has not yet read.
+    void warnAboutUnreadText(TextFileReader& reader, const QString& path, int lastRead, const QString& what);
 
     /// The file each question of the bank was first seen in, by its text in lower case
     /// with blanks evened out: what the warning about a question asked twice looks up.

@@ -133,7 +133,7 @@ bool DataCheckReport::checkFileSize(const QString& path)
     return false;
 }
 
-bool DataCheckReport::checkTextBytes(const QString& path)
+bool DataCheckReport::checkTextBytes(const QString& path, QByteArray* readBytes)
 {
     // A file past its bound is not read at all, here as in the game.
     if (!checkFileSize(path))
@@ -144,6 +144,14 @@ bool DataCheckReport::checkTextBytes(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
+    // A file that fails part way (a disk fault) is told unreadable, as one that does not
+    // open is: its bytes so far say nothing about its text.
+    if (file.error() != QFileDevice::NoError) {
+        error(path, 0, QStringLiteral("файл не читается: ") + file.errorString());
+        return false;
+    }
+    if (readBytes)
+        *readBytes = bytes;
 
     // Every other character of UTF-16 text is a zero byte, which no text of the game
     // holds; the game would read such a file as a jumble of broken lines.
@@ -224,18 +232,24 @@ void DataCheckReport::warnAboutUnreadText(const QString& path, int lastRead, con
 {
     try {
         TextFileReader reader(fullPath(path), sizeLimitOf(path));
-        while (!reader.atEnd()) {
-            const QString text = reader.readLine();
-            if (reader.lineNumber() > lastRead && !text.trimmed().isEmpty()) {
-                warning(path, reader.lineNumber(),
-                        QStringLiteral("игра не читает строки после строки %1 (%2), а здесь есть текст")
-                            .arg(lastRead)
-                            .arg(what));
-                return;
-            }
-        }
+        warnAboutUnreadText(reader, path, lastRead, what);
     } catch (const FileError&) {
         // A file that cannot be read has had its error reported already.
+    }
+}
+
+void DataCheckReport::warnAboutUnreadText(TextFileReader& reader, const QString& path, int lastRead,
+                                          const QString& what)
+{
+    while (!reader.atEnd()) {
+        const QString text = reader.readLine();
+        if (reader.lineNumber() > lastRead && !text.trimmed().isEmpty()) {
+            warning(path, reader.lineNumber(),
+                    QStringLiteral("игра не читает строки после строки %1 (%2), а здесь есть текст")
+                        .arg(lastRead)
+                        .arg(what));
+            return;
+        }
     }
 }
 

@@ -89,6 +89,14 @@ TextFileReader::TextFileReader(const QString& path, qint64 sizeLimit) : m_path(p
     m_text = decodeCp1251(bytes);
 }
 
+TextFileReader TextFileReader::overText(const QString& path, const QString& text)
+{
+    TextFileReader reader;
+    reader.m_path = path;
+    reader.m_text = text;
+    return reader;
+}
+
 QString TextFileReader::readLine()
 {
     if (atEnd())

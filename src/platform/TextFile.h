@@ -36,6 +36,10 @@ public:
     /// sizeLimit bytes (the bound of its kind, see FileLimits.h) throws FileError.
     explicit TextFileReader(const QString& path, qint64 sizeLimit = fileLimits::kSmallFile);
 
+    /// A reader over the decoded text of the file at path, for a caller that has read the
+    /// file's bytes itself and so need not read it again; path names the file in failures.
+    static TextFileReader overText(const QString& path, const QString& text);
+
     /// The next line without its line end; throws FileError past the last line, with
     /// the number of the line that is missing.
     QString readLine();
@@ -60,6 +64,8 @@ public:
     const QString& path() const { return m_path; }
 
 private:
+    TextFileReader() = default;
+
     QString m_path;
     QString m_text;
     qsizetype m_pos = 0;

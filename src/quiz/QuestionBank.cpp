@@ -17,6 +17,11 @@ QString questionFilePath(int16_t level, int16_t n)
 void readQuestionFile(const QString& path, GameState& state)
 {
     TextFileReader reader(path, fileLimits::kQuestion);
+    readQuestion(reader, state);
+}
+
+void readQuestion(TextFileReader& reader, GameState& state)
+{
     state.QuestText = reader.readLine();
     state.AnsText1 = reader.readLine();
     state.AnsText2 = reader.readLine();

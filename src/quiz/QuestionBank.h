@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct GameState;
+class TextFileReader;
 
 // The question bank: questions/L<level>/<n>.qs, one folder a level, several
 // interchangeable questions a folder; and the question limit in system/mx.bt.
@@ -17,6 +18,10 @@ QString questionFilePath(int16_t level, int16_t n);
 /// Reads a question file into the game state: the question, the four answers and the
 /// correct answer, each stored as soon as it is read. Throws one of the three file errors.
 void readQuestionFile(const QString& path, GameState& state);
+
+/// Reads the six lines of a question file, from the reader's next line on, into the game
+/// state as readQuestionFile does. Throws FileError for a line that is missing.
+void readQuestion(TextFileReader& reader, GameState& state);
 
 /// Reads the question limit from system/mx.bt (line 3, and a line 4 that must be there).
 int16_t readQuestionLimit();

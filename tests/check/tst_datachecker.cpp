@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 
 // The data checker viktorina-check: small data folders broken in one place each, with
@@ -333,6 +334,26 @@ void TestDataChecker::eachFaultGetsItsLine_data()
         },
         QStringLiteral("questions/L1/1.qs:8: warning: игра не читает строки после строки 6 (правильного ответа), а "
                        "здесь есть текст"));
+    QTest::newRow("text after the correct answer, lines ending in a lone CR")
+        << Breakage([](const Fixture& fx) {
+               // The lines after the question are found in the same read of the file
+               // as its bytes and its six lines, each line end as the game's reader sees it.
+               const QStringList lines = bankQuestion(1, 1) + QStringList{QString(), QStringLiteral("Ответ 1.1.2")};
+               fx.writeBytes(QStringLiteral("questions/L1/1.qs"), cp1251(lines.join(u'\r') + u'\r'));
+           })
+        << QStringList{QStringLiteral("questions/L1/1.qs:1: warning: строка кончается одиночным CR, а не CR LF (таких "
+                                      "строк в файле: 8): игра прочтёт файл, но его, видимо, правил другой редактор; "
+                                      "сохраните файл с концами строк CR LF"),
+                       QStringLiteral("questions/L1/1.qs:8: warning: игра не читает строки после строки 6 "
+                                      "(правильного ответа), а здесь есть текст")};
+    row("question file that fails part way through reading",
+        [](const Fixture& fx) {
+            // The kernel answers every read of this process's own memory at address 0 with
+            // an I/O error, as a failing disk answers a read of a bad block.
+            fx.remove(QStringLiteral("questions/L1/1.qs"));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path(QStringLiteral("questions/L1/1.qs"))));
+        },
+        QStringLiteral("questions/L1/1.qs: error: файл не читается: ") + qt_error_string(EIO));
 
     // Repeats in the bank.
     row("same question twice in one level",
