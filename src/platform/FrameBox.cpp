@@ -4,7 +4,6 @@
 
 #include <QImageReader>
 #include <QKeySequence>
-#include <QPixmapCache>
 #include <QShortcutEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -12,19 +11,16 @@
 
 namespace {
 
-// The border picture the Fusion style stretches around a frame, from Qt's own resources.
-// Read with its format named and no guessing: the style would ask each of Qt's image-format
-// plugins (and load the SVG library) whether it knows a PNG file.
-QPixmap frameBorder()
+// The border picture the Fusion style stretches around a frame, from Qt's own resources,
+// read once. Read with its format named and no guessing: the style would ask each of Qt's
+// image-format plugins (and load the SVG library) whether it knows a PNG file.
+const QImage& frameBorder()
 {
-    const QString key = QStringLiteral("viktorina-frame-border");
-    QPixmap border;
-    if (!QPixmapCache::find(key, &border)) {
+    static const QImage border = [] {
         QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
         reader.setAutoDetectImageFormat(false);
-        border = QPixmap::fromImage(reader.read());
-        QPixmapCache::insert(key, border);
-    }
+        return reader.read();
+    }();
     return border;
 }
 
@@ -38,8 +34,7 @@ void FrameBox::paintEvent(QPaintEvent*)
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     option.text = literalMnemonicText(option.text);
-    const QPixmap border = frameBorder();
-    if ((option.subControls & QStyle::SC_GroupBoxFrame) && !border.isNull()) {
+    if ((option.subControls & QStyle::SC_GroupBoxFrame) && !frameBorder().isNull()) {
         // The frame as the Fusion style draws it: its border picture below the caption
         // line. Qt hands a stretch of a hundred lines or more to a pool of helper threads,
         // which then stay for the whole game; in bands of fewer lines the same stretch,
@@ -51,6 +46,7 @@ void FrameBox::paintEvent(QPaintEvent*)
         const QRect frame = style()
                                 ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
                                 .adjusted(0, captionHeight + kTopMargin, 0, 0);
+        const QPixmap border = QPixmap::fromImage(frameBorder());
         constexpr int kBandLines = 64;
         for (int top = 0; top < height(); top += kBandLines) {
             painter.setClipRect(0, top, width(), kBandLines);
