@@ -34,7 +34,8 @@ void FrameBox::paintEvent(QPaintEvent*)
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     option.text = literalMnemonicText(option.text);
-    if ((option.subControls & QStyle::SC_GroupBoxFrame) && !frameBorder().isNull()) {
+    const bool fusion = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    if (fusion && (option.subControls & QStyle::SC_GroupBoxFrame) && !frameBorder().isNull()) {
         // The frame as the Fusion style draws it: its border picture below the caption
         // line. Qt hands a stretch of a hundred lines or more to a pool of helper threads,
         // which then stay for the whole game; in bands of fewer lines the same stretch,

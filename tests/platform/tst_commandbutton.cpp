@@ -101,6 +101,8 @@ void tst_CommandButton::frameLooksLikeAPlainGroupBox()
     QFETCH(QString, caption);
     QFETCH(QSize, size);
     QFETCH(bool, bold);
+    // The game's style, whose border the frame draws itself.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     font.setBold(bold);
