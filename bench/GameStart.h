@@ -10,6 +10,7 @@
 #include "app/frmLoad.h"
 #include "platform/AppDir.h"
 #include "platform/Fonts.h"
+#include "platform/Program.h"
 
 namespace bench {
 
@@ -26,6 +27,7 @@ inline void prepareGameProcess()
 inline int runGame(QApplication& app, const QString& appDir)
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
+    limitPictureCache();
     installFontSubstitutes();
     QApplication::setWindowIcon(gameIcon());
     seams::setAppDir(appDir);

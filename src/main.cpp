@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    limitPictureCache();
     installFontSubstitutes();
     installQtTranslation(app);
     QApplication::setWindowIcon(gameIcon());

@@ -66,6 +66,10 @@ void frmLoad::setVisible(bool visible)
 void frmLoad::unloadME()
 {
     hide();
+    // The splash is never shown again: its window and the picture buffer behind it (a
+    // third of a megabyte, shared with the X server) go now instead of staying beside the
+    // main window for the whole game.
+    destroy();
     frmMain main(m_state);
     main.Form_Load();
     ShowModal(main);

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 #include <csignal>
 
@@ -20,6 +21,12 @@ void EndProgram()
 void ignoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void limitPictureCache()
+{
+    constexpr int kCacheKiB = 64;
+    QPixmapCache::setCacheLimit(kCacheKiB);
 }
 
 namespace seams {

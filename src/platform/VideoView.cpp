@@ -32,5 +32,12 @@ void VideoView::paintEvent(QPaintEvent*)
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    // Qt hands a scaled picture of a hundred lines or more to a pool of helper threads,
+    // which then stay for the rest of the game with their stacks and memory arenas. In
+    // bands of fewer lines the same scaling, clipped, gives the same pixels on this thread.
+    constexpr int kBandLines = 64;
+    for (int top = 0; top < height(); top += kBandLines) {
+        painter.setClipRect(0, top, width(), kBandLines);
+        painter.drawImage(rect(), m_picture);
+    }
 }

@@ -27,6 +27,8 @@ private slots:
     void captionIsDrawnAsWritten_data();
     void captionIsDrawnAsWritten();
     void ampersandGivesNoShortcut();
+    void frameLooksLikeAPlainGroupBox_data();
+    void frameLooksLikeAPlainGroupBox();
 };
 
 void tst_CommandButton::captionIsDrawnAsWritten_data()
@@ -79,6 +81,42 @@ void tst_CommandButton::ampersandGivesNoShortcut()
     QTRY_COMPARE(plainClicks.size(), 1);
     QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
     QCOMPARE(answerClicks.size(), 0);
+}
+
+void tst_CommandButton::frameLooksLikeAPlainGroupBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("bold");
+    // The main window's three frames, a frame with no caption, and one taller than wide.
+    QTest::newRow("question") << QStringLiteral("Вопрос") << QSize(505, 137) << true;
+    QTest::newRow("answers") << QStringLiteral("Варианты ответа") << QSize(505, 153) << true;
+    QTest::newRow("status") << QStringLiteral("Статистика") << QSize(193, 289) << true;
+    QTest::newRow("no caption") << QString() << QSize(193, 289) << false;
+    QTest::newRow("narrow and tall") << QStringLiteral("Я") << QSize(30, 400) << false;
+}
+
+void tst_CommandButton::frameLooksLikeAPlainGroupBox()
+{
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, bold);
+    // The game's style, whose border the frame draws itself.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    FrameBox frame(caption);
+    QGroupBox plain(caption);
+    for (QGroupBox* box : { static_cast<QGroupBox*>(&frame), &plain }) {
+        box->setFont(font);
+        box->resize(size);
+    }
+    const QImage framePicture = frame.grab().toImage();
+    QCOMPARE(framePicture.size(), size);
+    QCOMPARE(framePicture, plain.grab().toImage());
+    // The border really is drawn: the frame's left edge differs from its inside.
+    QVERIFY(framePicture.pixel(0, size.height() / 2) != framePicture.pixel(size.width() / 2, size.height() / 2));
 }
 
 QTEST_MAIN(tst_CommandButton)

@@ -1,6 +1,7 @@
 #include "platform/VideoFrameImage.h"
 #include "platform/VideoView.h"
 
+#include <QPainter>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void rgbByteOrdersGiveTheSameColour();
     void framesThatCannotBeConvertedGiveNoPicture();
     void viewPaintsTheLatestFrameOverItsWholeArea();
+    void viewStretchesTheSplashFrameInOneSmoothPiece();
 };
 
 namespace {
@@ -278,6 +280,27 @@ void TestVideoFrameImage::viewPaintsTheLatestFrameOverItsWholeArea()
     QCOMPARE(view.framesShown(), 1);
     QCOMPARE(view.lastFrameEndUs(), 80000);
     QVERIFY(sameColour(view.grab().toImage().pixel(3, 2), kRedRgb));
+}
+
+void TestVideoFrameImage::viewStretchesTheSplashFrameInOneSmoothPiece()
+{
+    // The splash video's 320 × 240 frames on the splash window's 327 × 243: painted band by
+    // band, the picture is pixel for pixel the one smooth stretch of the whole frame.
+    VideoView view;
+    view.resize(327, 243);
+    view.showFrame(makeFrame(QVideoFrameFormat::Format_YUV420P,
+                             [](int x, int y) { return Yuv{(x * 7 + y * 3) % 256, (x * 2) % 256, (y * 5) % 256}; },
+                             QSize(320, 240)));
+    QCOMPARE(view.picture().size(), QSize(320, 240));
+    const QImage shown = view.grab().toImage();
+    QCOMPARE(shown.size(), QSize(327, 243));
+    QImage expected(shown.size(), shown.format());
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(expected.rect(), view.picture());
+    }
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(TestVideoFrameImage)
