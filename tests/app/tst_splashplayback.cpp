@@ -138,21 +138,22 @@ void TestSplashPlayback::withoutTheMediaModuleTheSplashHandsOverAndTheGameGoesOn
 {
     Fixture fx;
     writeGameData(fx, 2, 16);
-    fx.writeTable(QStringLiteral("texts10.bt"), {QStringLiteral("Заставка")});
+    fx.writeTable(QStringLiteral("texts10.bt"), { QStringLiteral("Заставка") });
     QVERIFY(copyBundled(fx, QStringLiteral("system/videos/Rolik.avi")));
     QVERIFY(copyBundled(fx, QStringLiteral("system/sounds/theme.ogg")));
     QTemporaryDir programFolder; // holds no media module
     seams::setMediaModuleFolder(programFolder.path());
     const auto restore = qScopeGuard([] { seams::setMediaModuleFolder(QString()); });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^viktorina: no media module, the game "
-                                                                         "plays no sound or video")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^viktorina: no media module, the game "
+                                          "plays no sound or video")));
     ScriptedDialogs dialogs;
     GameState state;
     frmLoad splash(state);
 
     bool splashHiddenAtLogin = false;
     QStringList splashCommandsAtLogin;
-    QStringList musicInTheMainWindow{QStringLiteral("not looked at")};
+    QStringList musicInTheMainWindow { QStringLiteral("not looked at") };
     QStringList musicCommandsInTheMainWindow;
     bool musicPlayingInTheMainWindow = true;
     dialogs.onModal = [&](QDialog& window) {
@@ -174,14 +175,15 @@ void TestSplashPlayback::withoutTheMediaModuleTheSplashHandsOverAndTheGameGoesOn
     QVERIFY(splash.Form_Load());
     splash.show();
     QVERIFY(splash.isVisible()); // the video is there: the splash comes up for it
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.modalWindows, (QStringList{QStringLiteral("frmLogin"), QStringLiteral("frmMain")}),
-                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialogs.modalWindows, (QStringList { QStringLiteral("frmLogin"), QStringLiteral("frmMain") }), 5000);
     QVERIFY(splashHiddenAtLogin);
-    QCOMPARE(splashCommandsAtLogin, (QStringList{QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop")}));
+    QCOMPARE(splashCommandsAtLogin,
+        (QStringList { QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop") }));
     QCOMPARE(mediaObjects(splash.mmc, &splash), QStringList());
     QVERIFY(!musicPlayingInTheMainWindow);
     QCOMPARE(musicInTheMainWindow, QStringList());
-    QCOMPARE(musicCommandsInTheMainWindow, (QStringList{QStringLiteral("Open"), QStringLiteral("Play")}));
+    QCOMPARE(musicCommandsInTheMainWindow, (QStringList { QStringLiteral("Open"), QStringLiteral("Play") }));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

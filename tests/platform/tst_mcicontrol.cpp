@@ -275,10 +275,9 @@ void TestMciControl::withoutTheMediaModuleEveryPlayReportsDone()
     QSignalSpy done(&mmc, &MciControl::Done);
     // Told once, with the file looked for; a second playback asks no more.
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^viktorina: no media module, the game plays no sound or "
-                                                           "video \\(.*")
-                                            + QRegularExpression::escape(programFolder.path() + "/viktorina-media.so")
-                                            + reason));
+        QRegularExpression(QStringLiteral("^viktorina: no media module, the game plays no sound or "
+                                          "video \\(.*")
+            + QRegularExpression::escape(programFolder.path() + "/viktorina-media.so") + reason));
     play(mmc, kSplashVideo, &window);
     QVERIFY(mmc.isPlaying());
     QCOMPARE(done.count(), 0); // reported from the event loop, as for an unplayable file

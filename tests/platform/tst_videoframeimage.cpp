@@ -294,9 +294,13 @@ void TestVideoFrameImage::viewStretchesTheSplashFrameInOneSmoothPiece()
     // band, the picture is pixel for pixel the one smooth stretch of the whole frame.
     VideoView view;
     view.resize(327, 243);
-    showFrame(view, makeFrame(QVideoFrameFormat::Format_YUV420P,
-                              [](int x, int y) { return Yuv{(x * 7 + y * 3) % 256, (x * 2) % 256, (y * 5) % 256}; },
-                              QSize(320, 240)));
+    showFrame(view,
+        makeFrame(
+            QVideoFrameFormat::Format_YUV420P,
+            [](int x, int y) {
+                return Yuv { (x * 7 + y * 3) % 256, (x * 2) % 256, (y * 5) % 256 };
+            },
+            QSize(320, 240)));
     QCOMPARE(view.picture().size(), QSize(320, 240));
     const QImage shown = view.grab().toImage();
     QCOMPARE(shown.size(), QSize(327, 243));
