@@ -17,6 +17,12 @@ endforeach()
 # They use only system libraries: no search path of their own.
 set_target_properties(${programs} PROPERTIES INSTALL_RPATH "")
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The media module, which the game opens the first time it plays a file: private to the
+# game, in VIKTORINA_MEDIA_DIR (lib/<multiarch>/viktorina). The game finds it from its own
+# folder (src/CMakeLists.txt compiles in the path between the two), so a relocated install
+# works.
+set_target_properties(viktorina-media PROPERTIES INSTALL_RPATH "")
+install(TARGETS viktorina-media LIBRARY DESTINATION ${VIKTORINA_MEDIA_DIR})
 # With the prefix ~/.local the installed copy is the user's own data folder itself, so the
 # files the game writes (players, results, saved game, protocol, position, passwords) are
 # installed only where they are missing: installing again never wipes a player's games.

@@ -2,13 +2,8 @@
 
 #include "VideoView.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -25,8 +20,8 @@ MciControl::MciControl(QObject* parent) : QObject(parent)
 {
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, [this] {
-        if (m_player)
-            m_player->stop();
+        if (m_media)
+            m_media->stop();
         finishPlayback();
     });
 }
@@ -50,18 +45,18 @@ void MciControl::setDisplay(QWidget* window)
 void MciControl::setMuted(bool muted)
 {
     m_muted = muted;
-    if (m_audio)
-        m_audio->setMuted(muted);
+    if (m_media)
+        m_media->setMuted(muted);
 }
 
 bool MciControl::isMuted() const
 {
-    return m_audio ? m_audio->isMuted() : m_muted;
+    return m_media ? m_media->isMuted() : m_muted;
 }
 
 bool MciControl::isMediaPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_media && m_media->isPlaying();
 }
 
 void MciControl::Command(const QString& command)
@@ -97,45 +92,29 @@ void MciControl::Command(const QString& command)
 void MciControl::startPlayback()
 {
     releaseMedia(); // a playback before this one that was never stopped
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_audio->setMuted(m_muted);
-    m_player->setAudioOutput(m_audio);
-    if (m_display) {
-        // The sink is the video output before the source is set and stays it to the end.
-        // Qt's video widget got its OpenGL context only when its window was first shown,
-        // and the GStreamer backend then rebuilt its sink inside the starting pipeline: now
-        // and then that pipeline never got past its first frame, and its end was never
-        // reported. Without a display (the music) there is no video branch at all.
-        m_sink = new QVideoSink(this);
-        m_player->setVideoOutput(m_sink);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, &MciControl::frameArrived);
+    const MediaPlayFunction play = mediaModulePlay();
+    if (!play) {
+        endPlaybackSoon(); // no media module: the file cannot be played, and the game goes on silent
+        return;
     }
-    connect(m_player, &QMediaPlayer::positionChanged, this, &MciControl::positionArrived);
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) { m_watch.setDuration(duration); });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            endPlaybackSoon();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { endPlaybackSoon(); });
-
     m_watch.start();
     m_watchdog.start(m_watch.patienceMs());
-    m_player->setSource(QUrl::fromLocalFile(m_openedFile));
+    // With a display the playback gets a video branch; without one (the music) it has none.
+    m_media = play(this, m_openedFile, m_display != nullptr, m_muted, this);
     attachView();
-    m_player->play();
 }
 
 void MciControl::attachView()
 {
     // The view belongs to a playback: none is made before "Play" or kept after "Stop". A
     // display set once a playback runs without one has no frames to show.
-    if (!m_sink || !m_display)
+    if (!m_media || !m_media->hasVideo() || !m_display)
         return;
     if (!m_view) {
         m_view = new VideoView(m_display);
-        if (m_sink->videoFrame().isValid())
-            m_view->showFrame(m_sink->videoFrame());
+        qint64 endUs = -1;
+        const QImage picture = m_media->currentPicture(endUs);
+        m_view->showPicture(picture, endUs);
     } else if (m_view->parentWidget() != m_display) {
         m_view->setParent(m_display);
     }
@@ -146,31 +125,34 @@ void MciControl::attachView()
 void MciControl::releaseMedia()
 {
     delete m_view;
-    if (m_player) {
-        m_player->stop();
-        delete m_player; // takes the GStreamer pipeline down with it
-        m_player = nullptr;
-    }
-    delete m_sink;
-    m_sink = nullptr;
-    delete m_audio;
-    m_audio = nullptr;
+    delete m_media; // takes the player, and with it the GStreamer pipeline, down at once
+    m_media = nullptr;
 }
 
-void MciControl::frameArrived(const QVideoFrame& frame)
+void MciControl::mediaFrame(const QImage& picture, qint64 startUs, qint64 endUs)
 {
-    if (!m_playing || !m_player || !frame.isValid())
+    if (!m_playing || !m_media)
         return;
-    m_watch.frameShown(frame.startTime(), frame.endTime());
+    m_watch.frameShown(startUs, endUs);
     if (m_view)
-        m_view->showFrame(frame);
+        m_view->showPicture(picture, endUs);
     heardNews();
 }
 
-void MciControl::positionArrived(qint64 positionMs)
+void MciControl::mediaPosition(qint64 positionMs)
 {
     if (m_playing && m_watch.positionReached(positionMs))
         heardNews();
+}
+
+void MciControl::mediaDuration(qint64 durationMs)
+{
+    m_watch.setDuration(durationMs);
+}
+
+void MciControl::mediaEnded()
+{
+    endPlaybackSoon();
 }
 
 void MciControl::heardNews()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MediaModule.h"
 #include "PlaybackWatch.h"
 
 #include <QObject>
@@ -8,10 +9,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 class QWidget;
 class VideoView;
 
@@ -22,9 +19,10 @@ class VideoView;
 ///
 /// The media objects (player, audio output, and a video sink when there is a display)
 /// exist only while something plays: "Play" has them made from the event loop, and
-/// "Stop" releases them. A video is shown in a plain widget painted from its frames,
-/// never through OpenGL.
-class MciControl : public QObject
+/// "Stop" releases them. They come from the media module, opened at the first "Play";
+/// without it every file plays as one that cannot be played. A video is shown in a plain
+/// widget painted from its frames, never through OpenGL.
+class MciControl : public QObject, private MediaListener
 {
     Q_OBJECT
 public:
@@ -79,8 +77,10 @@ private:
     void startPlayback();
     void attachView();
     void releaseMedia();
-    void frameArrived(const QVideoFrame& frame);
-    void positionArrived(qint64 positionMs);
+    void mediaFrame(const QImage& picture, qint64 startUs, qint64 endUs) override;
+    void mediaPosition(qint64 positionMs) override;
+    void mediaDuration(qint64 durationMs) override;
+    void mediaEnded() override;
     void heardNews();
     /// Reports Done from the event loop, so that a receiver may give "Stop" (which
     /// releases the player) without the player being in the middle of a signal.
@@ -95,9 +95,7 @@ private:
     QString m_fileName;
     QString m_openedFile; // the file "Open" found; empty when it found none
     QStringList m_commands;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_audio = nullptr;
-    QVideoSink* m_sink = nullptr;
+    MediaPlayback* m_media = nullptr; // the playback's objects, made by the media module
     QPointer<VideoView> m_view;
     QPointer<QWidget> m_display;
     PlaybackWatch m_watch;

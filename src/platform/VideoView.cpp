@@ -1,9 +1,6 @@
 #include "VideoView.h"
 
-#include "VideoFrameImage.h"
-
 #include <QPainter>
-#include <QVideoFrame>
 
 VideoView::VideoView(QWidget* parent) : QWidget(parent)
 {
@@ -12,15 +9,13 @@ VideoView::VideoView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void VideoView::showFrame(const QVideoFrame& frame)
+void VideoView::showPicture(const QImage& picture, qint64 endUs)
 {
-    // Converted at once, so the widget holds no buffer of the decoder's small pool.
-    QImage picture = videoFrameImage(frame);
     if (picture.isNull())
         return;
-    m_picture = std::move(picture);
+    m_picture = picture;
     ++m_framesShown;
-    m_lastFrameEndUs = frame.endTime();
+    m_lastFrameEndUs = endUs;
     update();
 }
 

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-class QVideoFrame;
-
 /// The plain widget a video plays in: it paints the latest frame over its whole area with
 /// QPainter, black before the first frame, so that showing a video needs no OpenGL. It
 /// lets every click through to the window beneath.
@@ -14,8 +12,9 @@ class VideoView : public QWidget
 public:
     explicit VideoView(QWidget* parent = nullptr);
 
-    /// Shows this frame from now on. A frame that cannot be converted keeps the picture before.
-    void showFrame(const QVideoFrame& frame);
+    /// Shows the picture of a frame that ends at endUs in the media (in microseconds) from
+    /// now on. A null picture (a frame that could not be converted) keeps the one before.
+    void showPicture(const QImage& picture, qint64 endUs);
 
     /// The picture shown, at the video's own size (null before the first frame).
     const QImage& picture() const { return m_picture; }

@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
+#include "platform/MediaModule.h"
 #include "platform/VideoView.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
@@ -10,17 +11,20 @@
 #include <QAudioOutput>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QVideoSink>
 #include <QtTest>
 
 // The splash window with its real video: it hands over when the video has really played
 // to its end, with the video's pipeline gone, and the music is made only after the login,
-// when the main window comes up.
+// when the main window comes up. Without the media module the game goes on silent.
 class TestSplashPlayback : public QObject
 {
     Q_OBJECT
 private slots:
     void splashHandsOverAtTheEndOfItsVideoWithThePipelineReleased();
+    void withoutTheMediaModuleTheSplashHandsOverAndTheGameGoesOnSilent();
 };
 
 namespace {
@@ -127,6 +131,59 @@ void TestSplashPlayback::splashHandsOverAtTheEndOfItsVideoWithThePipelineRelease
     QCOMPARE(musicCommandsAtLogin, QStringList());
     QCOMPARE(musicCommandsInTheMainWindow, (QStringList{QStringLiteral("Open"), QStringLiteral("Play")}));
     QCOMPARE(musicInTheMainWindow, (QStringList{QStringLiteral("QAudioOutput"), QStringLiteral("QMediaPlayer")}));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestSplashPlayback::withoutTheMediaModuleTheSplashHandsOverAndTheGameGoesOnSilent()
+{
+    Fixture fx;
+    writeGameData(fx, 2, 16);
+    fx.writeTable(QStringLiteral("texts10.bt"), { QStringLiteral("Заставка") });
+    QVERIFY(copyBundled(fx, QStringLiteral("system/videos/Rolik.avi")));
+    QVERIFY(copyBundled(fx, QStringLiteral("system/sounds/theme.ogg")));
+    QTemporaryDir programFolder; // holds no media module
+    seams::setMediaModuleFolder(programFolder.path());
+    const auto restore = qScopeGuard([] { seams::setMediaModuleFolder(QString()); });
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^viktorina: no media module, the game "
+                                          "plays no sound or video")));
+    ScriptedDialogs dialogs;
+    GameState state;
+    frmLoad splash(state);
+
+    bool splashHiddenAtLogin = false;
+    QStringList splashCommandsAtLogin;
+    QStringList musicInTheMainWindow { QStringLiteral("not looked at") };
+    QStringList musicCommandsInTheMainWindow;
+    bool musicPlayingInTheMainWindow = true;
+    dialogs.onModal = [&](QDialog& window) {
+        if (auto* main = qobject_cast<frmMain*>(&window)) {
+            // The music's "Play" ends as a file that cannot be played would, from the event loop.
+            QDeadlineTimer deadline(5000);
+            while (main->mmc.isPlaying() && !deadline.hasExpired())
+                QTest::qWait(10);
+            musicPlayingInTheMainWindow = main->mmc.isPlaying();
+            musicInTheMainWindow = mediaObjects(main->mmc);
+            musicCommandsInTheMainWindow = main->mmc.commandLog();
+            return;
+        }
+        splashHiddenAtLogin = !splash.isVisible();
+        splashCommandsAtLogin = splash.mmc.commandLog();
+        window.close();
+    };
+
+    QVERIFY(splash.Form_Load());
+    splash.show();
+    QVERIFY(splash.isVisible()); // the video is there: the splash comes up for it
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialogs.modalWindows, (QStringList { QStringLiteral("frmLogin"), QStringLiteral("frmMain") }), 5000);
+    QVERIFY(splashHiddenAtLogin);
+    QCOMPARE(splashCommandsAtLogin,
+        (QStringList { QStringLiteral("Open"), QStringLiteral("Play"), QStringLiteral("Stop") }));
+    QCOMPARE(mediaObjects(splash.mmc, &splash), QStringList());
+    QVERIFY(!musicPlayingInTheMainWindow);
+    QCOMPARE(musicInTheMainWindow, QStringList());
+    QCOMPARE(musicCommandsInTheMainWindow, (QStringList { QStringLiteral("Open"), QStringLiteral("Play") }));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

@@ -2,7 +2,8 @@
 # The real program against a hostile data folder, under Xvfb: a window title of nine
 # million characters is shown cut and the game lives on; a second copy on the same data
 # folder says the game is running and leaves every file as it was; after the first copy
-# is killed, the next start takes its lock over.
+# is killed, the next start takes its lock over. The copy has no media module beside it:
+# the splash hands over at once, the game goes on silent, and Qt Multimedia is never loaded.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -41,6 +42,8 @@ title=$(xdotool getwindowname "$main")
 sleep 1
 kill -0 "$first" 2>/dev/null || fail "the game ended with the long title"
 echo "long title shown cut to ${#title} characters; the game runs"
+maps_file "$first" '/libQt6Multimedia\.so|/viktorina-media\.so' && fail "the game loaded media code it does not have"
+echo "without its media module the game runs silent"
 
 # A second copy on the same data folder.
 snapshot() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }

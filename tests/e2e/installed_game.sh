@@ -5,8 +5,9 @@
 # A new player logs in and answers one question; then the player files, the protocol and
 # the window position must be in that user's own data folder, and the installed tree
 # must be exactly as it was installed. The installed viktorina-questions then works on
-# that same folder. Last, installing twice into one prefix keeps the files a player wrote
-# there.
+# that same folder. The game plays its splash through the media module it finds in the
+# installed library folder, from its own folder. Last, installing twice into one prefix
+# keeps the files a player wrote there.
 set -euo pipefail
 
 build=${1:?usage: installed_game.sh BUILD-DIR}
@@ -28,6 +29,10 @@ game=$dest/usr/bin/viktorina
 installed=$dest/usr/share/viktorina/data
 [ -x "$game" ] || fail "the game is not installed as $game"
 [ -f "$installed/system/main/texts8.bt" ] || fail "the data folder is not installed in $installed"
+modules=$(cd "$dest" && find . -name 'viktorina-media*')
+[[ "$modules" =~ ^\./usr/lib/([a-z0-9_]+-linux-gnu[a-z0-9_]*/)?viktorina/viktorina-media\.so$ ]] \
+  || fail "the media module is not installed once into the library folder: $modules"
+module=$dest/${modules#./}
 
 # Every file with its mode, size and contents, to tell that nothing in the tree changed.
 snapshot() {
@@ -59,6 +64,8 @@ pid=$!
 login=$(wait_window "^${login_title}\$")
 echo "login window up: $login_title"
 [ -f "$user_data/system/main/texts8.bt" ] || fail "the user's data folder was not filled"
+maps_file "$pid" " $module\$" || fail "the splash did not play through the installed media module $module"
+echo "media module opened: ${module#"$dest"}"
 
 click_at "$login" 150 45   # Combo1, the name box
 xdotool type --delay 30 "Ivan"

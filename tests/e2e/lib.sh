@@ -6,6 +6,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A line of a code-page file, as UTF-8.
 line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
 
+# Whether the running process PID has a file whose path matches PATTERN mapped in.
+maps_file() { # PID PATTERN
+  grep -Eq -- "$2" "/proc/$1/maps"
+}
+
 wait_window() { # NAME-PATTERN -> window id
   local id=""
   for _ in $(seq 1 300); do

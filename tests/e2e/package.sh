@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build folder with cpack and checks it: its name and
-# control fields, its files (every program with its manual page and in the metainfo),
+# control fields, its files (every program with its manual page and in the metainfo, the
+# media module in the library folder, which alone needs Qt Multimedia),
 # the menu entry and the AppStream metainfo as installed (desktop-file-validate,
 # appstreamcli), and lintian, which must report no error and, about a program, only that
 # its manual page is in Russian only.
@@ -48,6 +49,16 @@ for program in "${programs[@]}"; do
   name=$(zcat "$page" | sed -n '/^\.SH ИМЯ/{n;p;q}' | sed 's/\\-/-/g')
   [[ "$name" == "$program - "* ]] || fail "the manual page of $program is named '$name'"
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
+done
+# The media module, private to the game, in a folder of its own in the library folder; it
+# alone needs Qt Multimedia (whose package the Depends above name through it).
+module=$(cd "$root" && find . -name 'viktorina-media*')
+[[ "$module" =~ ^\./usr/lib/([a-z0-9_]+-linux-gnu[a-z0-9_]*/)?viktorina/viktorina-media\.so$ ]] \
+  || fail "the package's media module is not one file in the library folder: $module"
+needs() { objdump -p "$1" | sed -n 's/^ *NEEDED *//p'; }
+grep -qx 'libQt6Multimedia\.so\.6' <<<"$(needs "$root/$module")" || fail "the media module does not use Qt Multimedia"
+for program in "${programs[@]}"; do
+  grep -q Multimedia <<<"$(needs "$root/usr/games/$program")" && fail "$program links Qt Multimedia"
 done
 diff -r "$source_dir/data" "$root/usr/share/viktorina/data" >/dev/null \
   || fail "the package's data folder differs from data/"

@@ -9,7 +9,7 @@ build=${1:?usage: play_by_keys.sh BUILD-DIR}
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$work/"
+cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
 cp -r "$build/data" "$work/"
 data=$work/data
 export XDG_CONFIG_HOME=$work/config

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the game as a person would: the splash hands over to the login window, a new
 # player logs in, a short game is played to the best-results window and saved, and F12
-# ends the program. Then the files the game wrote are checked byte for byte.
+# ends the program. Then the files the game wrote are checked byte for byte. The program
+# runs as a portable copy: its folder holds it, its media module and the data folder.
 set -euo pipefail
 
 build=${1:?usage: play_through.sh BUILD-DIR}
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$work/"
+cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
 cp -r "$build/data" "$work/"
 data=$work/data
 # The settings of a new user, not the tester's own choice of music.
@@ -40,6 +41,11 @@ pid=$!
 
 splash=$(wait_window "^${splash_title}\$")
 echo "splash window up: $splash_title"
+# The splash video plays through the media module beside the program.
+for _ in $(seq 1 50); do maps_file "$pid" "^.* $work/viktorina-media\.so\$" && break; sleep 0.1; done
+maps_file "$pid" "^.* $work/viktorina-media\.so\$" || fail "the splash did not open the media module beside the program"
+maps_file "$pid" '/libQt6Multimedia\.so' || fail "the splash plays without Qt Multimedia"
+echo "media module opened: $work/viktorina-media.so"
 
 login=$(wait_window "^${login_title}\$")
 xwininfo -id "$splash" | grep -q 'IsViewable' && fail "the splash window is still shown with the login window"

@@ -1,17 +1,21 @@
 #include "platform/MciControl.h"
+#include "platform/MediaModule.h"
 #include "platform/VideoView.h"
 #include "support/Fixture.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVideoSink>
 #include <QWidget>
 #include <QtTest>
 
 // The multimedia control with real playback: whatever the file, "Play" ends in Done, so
 // the splash window always hands over to the main window. The media objects live only
-// from "Play" to "Stop", and the video is painted from its frames in a plain widget.
+// from "Play" to "Stop", and the video is painted from its frames in a plain widget. They
+// come from the media module beside the test program, as beside the game.
 class TestMciControl : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ private slots:
     void mediaObjectsLiveFromPlayToStop();
     void framesOfTheVideoAreShownInTheDisplay();
     void playbackWithoutDisplayHasNoVideoBranch();
+    void withoutTheMediaModuleEveryPlayReportsDone_data();
+    void withoutTheMediaModuleEveryPlayReportsDone();
 };
 
 namespace {
@@ -237,6 +243,66 @@ void TestMciControl::playbackWithoutDisplayHasNoVideoBranch()
     QCOMPARE(unused.findChildren<VideoView*>().size(), 0);
     mmc.Command(QStringLiteral("Stop"));
     QCOMPARE(mediaObjects(mmc, unused), QStringList());
+}
+
+void TestMciControl::withoutTheMediaModuleEveryPlayReportsDone_data()
+{
+    QTest::addColumn<QByteArray>("moduleBytes"); // empty: no module file at all
+    QTest::addColumn<QString>("reason"); // what the warning says after the module's path
+    QTest::newRow("no module beside the program") << QByteArray() << QStringLiteral(";");
+    QTest::newRow("a module file that is no library") << QByteArray(4096, 'x') << QStringLiteral(": .*ELF");
+}
+
+void TestMciControl::withoutTheMediaModuleEveryPlayReportsDone()
+{
+    QFETCH(QByteArray, moduleBytes);
+    QFETCH(QString, reason);
+    // A program folder without a usable media module: the bundled video and music are there,
+    // but every "Play" ends as for a file that cannot be played, and nothing is made for it.
+    QTemporaryDir programFolder;
+    QVERIFY(programFolder.isValid());
+    if (!moduleBytes.isEmpty()) {
+        QFile module(programFolder.filePath(QStringLiteral("viktorina-media.so")));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(moduleBytes);
+    }
+    seams::setMediaModuleFolder(programFolder.path());
+    const auto restore = qScopeGuard([] { seams::setMediaModuleFolder(QString()); });
+
+    QWidget window;
+    window.resize(327, 243);
+    MciControl mmc;
+    QSignalSpy done(&mmc, &MciControl::Done);
+    // Told once, with the file looked for; a second playback asks no more.
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^viktorina: no media module, the game plays no sound or "
+                                          "video \\(.*")
+            + QRegularExpression::escape(programFolder.path() + "/viktorina-media.so") + reason));
+    play(mmc, kSplashVideo, &window);
+    QVERIFY(mmc.isPlaying());
+    QCOMPARE(done.count(), 0); // reported from the event loop, as for an unplayable file
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 1000);
+    QVERIFY(!mmc.isPlaying());
+    QVERIFY(!mmc.isMediaPlaying());
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no media module")));
+    mmc.Command(QStringLiteral("Stop"));
+    play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/sounds/theme.ogg"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 1000);
+    QTest::qWait(200);
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QVERIFY(!mmc.isMuted());
+
+    // In the program's own folder the module is there again, and the video gets its player.
+    seams::setMediaModuleFolder(QString());
+    mmc.Command(QStringLiteral("Stop"));
+    play(mmc, kSplashVideo, &window);
+    QTRY_COMPARE_WITH_TIMEOUT(mmc.findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly).size(), 1, 5000);
+    mmc.Command(QStringLiteral("Stop"));
+    QCOMPARE(mediaObjects(mmc, window), QStringList());
+    QCOMPARE(done.count(), 2);
 }
 
 QTEST_MAIN(TestMciControl)

@@ -1,4 +1,4 @@
-#include "platform/VideoFrameImage.h"
+#include "media/VideoFrameImage.h"
 #include "platform/VideoView.h"
 
 #include <QPainter>
@@ -132,6 +132,12 @@ QString describe(QRgb colour)
     return QStringLiteral("(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
 }
 
+// A frame shown in a view as the multimedia control shows it: its picture and its end.
+void showFrame(VideoView& view, const QVideoFrame& frame)
+{
+    view.showPicture(videoFrameImage(frame), frame.endTime());
+}
+
 } // namespace
 
 void TestVideoFrameImage::yuvFormatsKeepEachColourInItsPlace_data()
@@ -262,7 +268,7 @@ void TestVideoFrameImage::viewPaintsTheLatestFrameOverItsWholeArea()
     QVideoFrame frame = makeFrame(QVideoFrameFormat::Format_YUV420P, blockAt);
     frame.setStartTime(40000);
     frame.setEndTime(80000);
-    view.showFrame(frame);
+    showFrame(view, frame);
     QCOMPARE(view.framesShown(), 1);
     QCOMPARE(view.lastFrameEndUs(), 80000);
     QCOMPARE(view.picture().size(), QSize(4, 4));
@@ -276,7 +282,7 @@ void TestVideoFrameImage::viewPaintsTheLatestFrameOverItsWholeArea()
     QVERIFY2(sameColour(shown.pixel(36, 17), kWhiteRgb), qPrintable(describe(shown.pixel(36, 17))));
 
     // A frame that cannot be converted leaves the picture as it was.
-    view.showFrame(QVideoFrame(QVideoFrameFormat(QSize(4, 4), QVideoFrameFormat::Format_P010)));
+    showFrame(view, QVideoFrame(QVideoFrameFormat(QSize(4, 4), QVideoFrameFormat::Format_P010)));
     QCOMPARE(view.framesShown(), 1);
     QCOMPARE(view.lastFrameEndUs(), 80000);
     QVERIFY(sameColour(view.grab().toImage().pixel(3, 2), kRedRgb));
@@ -288,9 +294,13 @@ void TestVideoFrameImage::viewStretchesTheSplashFrameInOneSmoothPiece()
     // band, the picture is pixel for pixel the one smooth stretch of the whole frame.
     VideoView view;
     view.resize(327, 243);
-    view.showFrame(makeFrame(QVideoFrameFormat::Format_YUV420P,
-                             [](int x, int y) { return Yuv{(x * 7 + y * 3) % 256, (x * 2) % 256, (y * 5) % 256}; },
-                             QSize(320, 240)));
+    showFrame(view,
+        makeFrame(
+            QVideoFrameFormat::Format_YUV420P,
+            [](int x, int y) {
+                return Yuv { (x * 7 + y * 3) % 256, (x * 2) % 256, (y * 5) % 256 };
+            },
+            QSize(320, 240)));
     QCOMPARE(view.picture().size(), QSize(320, 240));
     const QImage shown = view.grab().toImage();
     QCOMPARE(shown.size(), QSize(327, 243));
