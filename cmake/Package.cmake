@@ -11,10 +11,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the programs load at run time and dpkg-shlibdeps cannot see: the window system
-# plugin of Qt, the GStreamer plugins that play the splash video (MJPEG in AVI) and the
-# music (Vorbis in Ogg), and the fonts the windows are drawn with.
+# plugin of Qt, Qt's own Russian translation (the "Да", "Нет", "Отмена" of the message
+# and input boxes), the GStreamer plugins that play the splash video (MJPEG in AVI) and
+# the music (Vorbis in Ogg), and the fonts the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2, fonts-dejavu-core")
+  "qt6-qpa-plugins, qt6-translations-l10n, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game with a Russian interface")
 # CPack puts the summary above this and indents every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -29,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 # What the programs load at run time, and libraries dpkg-shlibdeps found in them.
-for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-qpa-plugins \
+for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-qpa-plugins qt6-translations-l10n \
                fonts-liberation2 fonts-dejavu-core libqt6multimedia6 libqt6widgets6 libsodium23; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
