@@ -127,9 +127,9 @@ QImage convertPacked422(const QVideoFrame& frame, const YuvFactors& f, int y0, i
     return image;
 }
 
-// Four bytes a pixel whose byte order QImage has no format for here: the offsets of red,
-// green and blue (the fourth byte, alpha or padding, is left out: a video is opaque).
-QImage convertPacked32(const QVideoFrame& frame, int r, int g, int b)
+// Four bytes a pixel, one row after another: each pixel's four bytes made into a colour.
+template <typename Pixel>
+QImage convertFourBytes(const QVideoFrame& frame, Pixel pixel)
 {
     const int width = frame.width();
     const int height = frame.height();
@@ -138,24 +138,22 @@ QImage convertPacked32(const QVideoFrame& frame, int r, int g, int b)
         const uchar* in = frame.bits(0) + row * frame.bytesPerLine(0);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
         for (int x = 0; x < width; ++x, in += 4)
-            out[x] = qRgb(in[r], in[g], in[b]);
+            out[x] = pixel(in);
     }
     return image;
+}
+
+// Four bytes a pixel whose byte order QImage has no format for here: the offsets of red,
+// green and blue (the fourth byte, alpha or padding, is left out: a video is opaque).
+QImage convertPacked32(const QVideoFrame& frame, int r, int g, int b)
+{
+    return convertFourBytes(frame, [r, g, b](const uchar* in) { return qRgb(in[r], in[g], in[b]); });
 }
 
 // Packed 4:4:4 with alpha first: A, Y, Cb, Cr.
 QImage convertAyuv(const QVideoFrame& frame, const YuvFactors& f)
 {
-    const int width = frame.width();
-    const int height = frame.height();
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int row = 0; row < height; ++row) {
-        const uchar* in = frame.bits(0) + row * frame.bytesPerLine(0);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int x = 0; x < width; ++x, in += 4)
-            out[x] = yuvToRgb(f, in[1], in[2], in[3]);
-    }
-    return image;
+    return convertFourBytes(frame, [&f](const uchar* in) { return yuvToRgb(f, in[1], in[2], in[3]); });
 }
 
 QImage convertMapped(const QVideoFrame& frame)
