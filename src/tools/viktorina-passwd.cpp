@@ -21,9 +21,11 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -54,11 +56,50 @@ int usage(const QString& what)
     return kUsage;
 }
 
-// One line of standard input without its line end (LF or CR LF).
-QString readPasswordLine()
+// The terminal's settings while the password is typed without echo, to be put back.
+termios g_typingTerminal;
+volatile std::sig_atomic_t g_echoIsOff = 0;
+
+void restoreTerminalEcho()
 {
+    if (g_echoIsOff) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_typingTerminal);
+        g_echoIsOff = 0;
+    }
+}
+
+// A tool stopped while the password is being typed gives the terminal its echo back.
+extern "C" void restoreEchoAndStop(int signal)
+{
+    restoreTerminalEcho();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// On a terminal, the password is typed unseen: the terminal stops echoing it (the line
+// end still shows) until the line is read.
+void turnTerminalEchoOff()
+{
+    if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &g_typingTerminal) != 0)
+        return;
+    for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT })
+        std::signal(signal, restoreEchoAndStop);
+    termios unseen = g_typingTerminal;
+    unseen.c_lflag &= ~tcflag_t(ECHO);
+    unseen.c_lflag |= ECHONL;
+    g_echoIsOff = ::tcsetattr(STDIN_FILENO, TCSANOW, &unseen) == 0;
+}
+
+// The new password number N: one line of standard input without its line end (LF or
+// CR LF). On a terminal it is asked for once the echo is off.
+QString readPasswordLine(int number)
+{
+    turnTerminalEchoOff();
+    if (::isatty(STDIN_FILENO))
+        say(QStringLiteral("Новый пароль %1 (шесть цифр):").arg(number));
     std::string line;
     std::getline(std::cin, line);
+    restoreTerminalEcho();
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return QString::fromStdString(line);
@@ -106,9 +147,7 @@ int main(int argc, char* argv[])
         return kRefused;
     }
 
-    if (isatty(STDIN_FILENO))
-        say(QStringLiteral("Новый пароль %1 (шесть цифр):").arg(slot + 1));
-    const QString password = readPasswordLine();
+    const QString password = readPasswordLine(slot + 1);
     if (!isSixDigitPassword(password)) {
         say(QStringLiteral("viktorina-passwd: пароль — ровно шесть цифр; ничего не изменено."));
         return kRefused;

@@ -3,7 +3,14 @@
 #include "support/Fixture.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace logindata;
 
@@ -15,11 +22,23 @@ struct ToolRun
     QByteArray errors;
 };
 
-/// Runs the password tool beside the game (the tests' folder lies in the build folder).
+/// The password tool beside the game (the tests' folder lies in the build folder).
+QString toolPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd");
+}
+
+/// Whether the terminal echoes what is typed on it, and its line ends.
+bool echoes(int terminal, tcflag_t flag)
+{
+    termios settings {};
+    return ::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & flag) != 0;
+}
+
 ToolRun runTool(const QStringList& arguments, const QByteArray& input)
 {
     QProcess tool;
-    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-passwd"), arguments);
+    tool.start(toolPath(), arguments);
     if (!tool.waitForStarted())
         return {};
     tool.write(input);
@@ -49,6 +68,8 @@ private slots:
     void dataOptionNamesTheFolder();
     void missingOrDamagedSettingsAreRefused_data();
     void missingOrDamagedSettingsAreRefused();
+    void passwordTypedOnATerminalIsNotShown_data();
+    void passwordTypedOnATerminalIsNotShown();
 
 private:
     QString m_settings;
@@ -187,6 +208,65 @@ void tst_viktorinaPasswd::missingOrDamagedSettingsAreRefused()
     QVERIFY(run.errors.contains(QStringLiteral("отсутствует или повреждён; ничего не изменено.").toUtf8()));
     QCOMPARE(fixture.exists(QStringLiteral("system/pass/passwords.bt")), !settings.isEmpty());
     QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), settings);
+}
+
+void tst_viktorinaPasswd::passwordTypedOnATerminalIsNotShown_data()
+{
+    QTest::addColumn<bool>("interrupted");
+    QTest::newRow("typed") << false;
+    QTest::newRow("interrupted while typing") << true;
+}
+
+void tst_viktorinaPasswd::passwordTypedOnATerminalIsNotShown()
+{
+    QFETCH(bool, interrupted);
+    Fixture fixture;
+    fixture.writeText(QStringLiteral("system/pass/passwords.bt"), m_settings);
+    const QByteArray before = fixture.bytes(QStringLiteral("system/pass/passwords.bt"));
+
+    // A pseudo-terminal stands for the player's: the tool reads from its end, the test
+    // types on the other and reads back what the terminal shows.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    auto closeMaster = qScopeGuard([master] { ::close(master); });
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0);
+    auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
+    QVERIFY(::fcntl(master, F_SETFD, FD_CLOEXEC) == 0 && ::fcntl(master, F_SETFL, O_NONBLOCK) == 0);
+    QVERIFY(echoes(terminal, ECHO));
+
+    QProcess tool;
+    tool.setChildProcessModifier([terminal] { ::dup2(terminal, STDIN_FILENO); });
+    tool.start(toolPath(), { QStringLiteral("1"), fixture.root() + QStringLiteral("/data") });
+    QVERIFY(tool.waitForStarted());
+    // The tool asks for the password once the terminal has stopped echoing.
+    QByteArray errors;
+    const QByteArray prompt = QStringLiteral("Новый пароль 1 (шесть цифр):\n").toUtf8();
+    QTRY_VERIFY_WITH_TIMEOUT((errors += tool.readAllStandardError()).contains(prompt), 20000);
+    QVERIFY(!echoes(terminal, ECHO));
+    QVERIFY(echoes(terminal, ECHONL));
+
+    if (interrupted) {
+        QVERIFY(::write(master, "654", 3) == 3);
+        QVERIFY(::kill(pid_t(tool.processId()), SIGINT) == 0);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fixture.bytes(QStringLiteral("system/pass/passwords.bt")), before);
+    } else {
+        QVERIFY(::write(master, "654321\n", 7) == 7);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(errors + tool.readAllStandardError(), prompt + QStringLiteral("Пароль 1 изменён.\n").toUtf8());
+        const PasswordHashes hashes = readPasswordHashes(fixture.path(QStringLiteral("system/pass/passwords.bt")));
+        QVERIFY(verifyPassword(hashes[0], QStringLiteral("654321")));
+        // Only the line end was shown on the terminal, never a digit.
+        char shown[64];
+        const ssize_t size = ::read(master, shown, sizeof shown);
+        QCOMPARE(QByteArray(shown, int(qMax<ssize_t>(size, 0))), QByteArray("\r\n"));
+    }
+    // Either way the terminal echoes again afterwards.
+    QVERIFY(echoes(terminal, ECHO));
 }
 
 QTEST_GUILESS_MAIN(tst_viktorinaPasswd)
