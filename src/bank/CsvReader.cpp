@@ -152,7 +152,11 @@ std::optional<QString> decodeTable(const QByteArray& bytes, CsvTable& table)
                            "кодировке UTF-8") };
         return std::nullopt;
     }
-    return QString::fromUtf8(body);
+    // One byte-order mark is the file's; one more after it is a character of the first
+    // field and stays there, as the writer wrote it.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return QString(decoder.decode(body));
 }
 
 } // namespace

@@ -88,6 +88,12 @@ void TestCsvReader::readsWhatSpreadsheetsWrite_data()
     QTest::newRow("empty file") << QByteArray() << comma << Records {} << Lines {} << 0 << QString();
     QTest::newRow("only a byte-order mark")
         << QByteArray("\xEF\xBB\xBF") << comma << Records {} << Lines {} << 0 << QString();
+    // Found by the fuzz target: only the file's own mark is dropped, not one that a field
+    // starts with.
+    QTest::newRow("a field that starts with a byte-order mark, after the file's")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a,b\r\n")
+        << comma << Records { { QStringLiteral("\uFEFFa"), "b" } } << Lines { 1 } << 0 << QString();
 
     QTest::newRow("quote left open") << QByteArray("a,b\r\n\"open,\r\nstill\r\n") << comma << Records { { "a", "b" } }
                                      << Lines { 1 } << 2
