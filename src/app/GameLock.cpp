@@ -36,7 +36,7 @@ QString serverName()
 bool socketAddress(sockaddr_un& address, QByteArray& path)
 {
     path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + serverName());
-    address = sockaddr_un{};
+    address = sockaddr_un {};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path))
         return false;
@@ -47,7 +47,7 @@ bool socketAddress(sockaddr_un& address, QByteArray& path)
 // Whether the other end of a connected local socket is a program of this same user.
 bool peerIsThisUser(int socket)
 {
-    ucred peer{};
+    ucred peer {};
     socklen_t size = sizeof peer;
     return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
@@ -140,8 +140,8 @@ bool bringRunningGameForward()
     // A local connection is made at once or not at all: a copy too busy to take it
     // (its queue full) counts as not reached, and so does a socket of that name that
     // another user put in the shared temporary folder.
-    const bool reached = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-        && peerIsThisUser(socket);
+    const bool reached
+        = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && peerIsThisUser(socket);
     ::close(socket);
     return reached;
 }

@@ -128,8 +128,7 @@ QImage convertPacked422(const QVideoFrame& frame, const YuvFactors& f, int y0, i
 }
 
 // Four bytes a pixel, one row after another: each pixel's four bytes made into a colour.
-template <typename Pixel>
-QImage convertFourBytes(const QVideoFrame& frame, Pixel pixel)
+template <typename Pixel> QImage convertFourBytes(const QVideoFrame& frame, Pixel pixel)
 {
     const int width = frame.width();
     const int height = frame.height();

@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
         const bool unreadable = QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
         say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.")
                 .arg(QDir::toNativeSeparators(path),
-                     unreadable ? QStringLiteral("не читается") : QStringLiteral("отсутствует или повреждён")));
+                    unreadable ? QStringLiteral("не читается") : QStringLiteral("отсутствует или повреждён")));
         return kRefused;
     }
 
