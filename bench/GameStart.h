@@ -29,6 +29,7 @@ inline int runGame(QApplication& app, const QString& appDir)
     QApplication::setStyle(QStringLiteral("Fusion"));
     limitPictureCache();
     installFontSubstitutes();
+    useGameFaceByDefault();
     QApplication::setWindowIcon(gameIcon());
     seams::setAppDir(appDir);
 

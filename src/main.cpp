@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     limitPictureCache();
     installFontSubstitutes();
+    useGameFaceByDefault();
     installQtTranslation(app);
     QApplication::setWindowIcon(gameIcon());
     chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);

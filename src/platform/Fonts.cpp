@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -23,6 +24,11 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void useGameFaceByDefault()
+{
+    QApplication::setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 void preloadFontConfiguration()
