@@ -25,7 +25,7 @@ bool frmLoad::Form_Load()
 {
     try {
         TextTable table(QStringLiteral("texts10.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
     } catch (const FileNotFoundError&) {
         MsgBox(QStringLiteral("Отсутствует файл texts10.bt !"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));

@@ -262,7 +262,7 @@ void frmMain::openGame()
     }
     // A main window blocked by the password gate keeps the title the gate gave it.
     if (!m_blocked)
-        setWindowTitle(shownText(gameTitle()));
+        setWindowTitle(shownTitle(gameTitle()));
     QWidget* const deferredTargets[] = {Frame1, Frame2, Option1, Option2, Option3, Option4, Frame3, Command1};
     for (int i = 0; i < 8; ++i) {
         if (auto* frame = qobject_cast<QGroupBox*>(deferredTargets[i]))

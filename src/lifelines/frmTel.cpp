@@ -156,7 +156,7 @@ void frmTel::Form_Load()
 void frmTel::readTextTable()
 {
     TextTable table(QStringLiteral("texts6.bt"));
-    setWindowTitle(shownText(table.next()));
+    setWindowTitle(shownTitle(table.next()));
     Label1->setText(shownText(table.next()));
     for (QPushButton* key : Command1) {
         // Each key caption is two lines of the table, the second under the first.

@@ -89,7 +89,7 @@ void frmZal::Form_Load()
 void frmZal::readTextTable()
 {
     TextTable table(QStringLiteral("texts7.bt"));
-    setWindowTitle(shownText(table.next()));
+    setWindowTitle(shownTitle(table.next()));
     Label1->setText(shownText(table.next()));
     for (QLabel* caption : Label2)
         caption->setText(shownText(table.next()));

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "ShownText.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -56,7 +58,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     QMessageBox box(toQt(icon), title, text, qtButtons, activeParent());
     box.setTextFormat(Qt::PlainText);
     // An empty title is shown empty, not as the program's name.
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : shownTitle(title));
     if (owner)
         g_openBoxes.append({owner, &box});
     const int answer = box.exec();
@@ -72,7 +74,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         return g_inputBoxHook(prompt, title, defaultText);
 
     QInputDialog dialog(activeParent());
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(shownTitle(title));
     dialog.setLabelText(prompt);
     // The prompt holds the score and the default the player's name: both plain text.
     for (QLabel* label : dialog.findChildren<QLabel*>())

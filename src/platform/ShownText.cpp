@@ -11,6 +11,11 @@ QString shownText(const QString& text)
     return text.left(length) + QChar(0x2026);
 }
 
+QString shownTitle(const QString& text)
+{
+    return shownText(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 void ShownTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);

@@ -13,6 +13,11 @@ constexpr qsizetype kShownTextLength = 1000;
 /// The text as a window shows it: whole when it fits, else its first characters and "…".
 QString shownText(const QString& text);
 
+/// A window title as shownText gives it, written so that Qt shows it as it stands: Qt
+/// takes "[*]" in a title for the marker of unsaved changes and drops it, and shows a
+/// doubled "[*][*]" as one "[*]".
+QString shownTitle(const QString& text);
+
 #include <QStyledItemDelegate>
 
 /// Shows the entries of a list through shownText: the list keeps each entry whole, for

@@ -74,7 +74,7 @@ void frmLogin::Form_Load()
     // a list that ended early is not one the stored position can be trusted for.
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts8.bt")), [this] {
         TextTable table(QStringLiteral("texts8.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         Label1->setText(shownText(table.next()));
         Command1->setText(shownText(table.next()));
         Command2->setText(shownText(table.next()));

@@ -80,7 +80,7 @@ void frmPass::Form_Load()
     m_state.PassAccepted = false;
     runLoadStage(fileNotFoundText(QStringLiteral("texts9.bt")), [this] {
         TextTable table(QStringLiteral("texts9.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         Label1->setText(shownText(table.next()));
         Text1->setText(shownText(table.next()));
         Command1->setText(shownText(table.next()));

@@ -50,7 +50,7 @@ void frmBest::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
         TextTable table(QStringLiteral("texts3.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         Command1->setText(shownText(table.next()));
         Command2->setText(shownText(table.next()));
         table.finish();

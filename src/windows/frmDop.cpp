@@ -20,7 +20,7 @@ void frmDop::Form_Load()
 {
     runLoadStage(fileNotFoundText(QStringLiteral("texts11.bt")), [this] {
         TextTable table(QStringLiteral("texts11.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         table.finish();
     });
 }

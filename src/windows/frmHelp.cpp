@@ -71,7 +71,7 @@ void frmHelp::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts2.bt")), [this] {
         TextTable table(QStringLiteral("texts2.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         Label1->setText(shownText(table.next()));
         Command1->setText(shownText(table.next()));
         Command2->setText(shownText(table.next()));

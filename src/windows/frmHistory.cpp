@@ -42,7 +42,7 @@ void frmHistory::Form_Load()
 {
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts4.bt")), [this] {
         TextTable table(QStringLiteral("texts4.bt"));
-        setWindowTitle(shownText(table.next()));
+        setWindowTitle(shownTitle(table.next()));
         Command1->setText(shownText(table.next()));
         table.finish();
     });

@@ -92,7 +92,7 @@ void frmOptions::Form_Load()
         readOptionsTable([this](OptionsText which, const QString& text) {
             switch (which) {
             case OptionsText::Title:
-                setWindowTitle(shownText(text));
+                setWindowTitle(shownTitle(text));
                 break;
             case OptionsText::Command1:
                 Command1->setText(shownText(text));
@@ -210,7 +210,7 @@ void frmOptions::restoreGame(const SavedGame& game)
     for (OptionButton* option : m_main.options())
         option->setEnabled(true);
     m_main.Command1->setEnabled(true);
-    m_main.setWindowTitle(shownText(m_main.gameTitle()));
+    m_main.setWindowTitle(shownTitle(m_main.gameTitle()));
 }
 
 void frmOptions::Command4_Click()
