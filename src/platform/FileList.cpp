@@ -151,7 +151,8 @@ void FileList::setPath(const QString& folder)
     // The entries are read in the kernel's own layout straight into this buffer: no
     // directory stream to set up, and one call for every few hundred names.
     alignas(dirent64) char entries[16384];
-    for (ssize_t filled; (filled = ::getdents64(folderFd, entries, sizeof entries)) > 0;) {
+    ssize_t filled = 0;
+    while ((filled = ::getdents64(folderFd, entries, sizeof entries)) > 0) {
         for (ssize_t at = 0; at < filled;) {
             const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
             at += entry->d_reclen;
@@ -175,6 +176,9 @@ void FileList::setPath(const QString& folder)
         }
     }
     ::close(folderFd);
-    if (!hasLinks && folderInfo.st_mtim.tv_sec + kSettledSeconds < now.tv_sec)
+    // A folder whose reading failed part-way is counted as far as it was read, and read
+    // afresh for the next question rather than kept at that count.
+    const bool readToTheEnd = filled == 0;
+    if (readToTheEnd && !hasLinks && folderInfo.st_mtim.tv_sec + kSettledSeconds < now.tv_sec)
         m_kept.insert(keptPlace(folder), KeptCount{folder, stampOf(folderInfo), m_count});
 }

@@ -9,9 +9,30 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// A folder's reading can be made to fail part-way, as on a failing disk: this program's
+// getdents64 stands in front of the C library's. The number of reads that succeed before
+// one fails; -1 when none fails.
+static int g_readsBeforeFailure = -1;
+
+extern "C" ssize_t getdents64(int fd, void* buffer, size_t size) noexcept
+{
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto read = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "getdents64"));
+    if (g_readsBeforeFailure == 0) {
+        errno = EIO;
+        return -1;
+    }
+    if (g_readsBeforeFailure > 0)
+        --g_readsBeforeFailure;
+    return read(fd, buffer, size);
+}
 
 class TestFileList : public QObject
 {
@@ -26,6 +47,7 @@ private slots:
     void eachFolderKeepsItsOwnCount();
     void linkedFileThatGoesAwayIsNoLongerCounted();
     void anotherPatternCountsAfresh();
+    void folderWhoseReadingFailedIsReadAfresh();
 };
 
 namespace {
@@ -265,6 +287,27 @@ void TestFileList::anotherPatternCountsAfresh()
     QCOMPARE(countOf(list, folder), 2);
     list.setPattern(QStringLiteral("[12].qs"));
     QCOMPARE(countOf(list, folder), 2);
+}
+
+void TestFileList::folderWhoseReadingFailedIsReadAfresh()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/L3");
+    QVERIFY(QDir().mkdir(folder));
+    // Names enough for several reads of the folder.
+    for (int n = 1; n <= 2000; ++n)
+        writeFile(folder + QStringLiteral("/%1.qs").arg(n));
+    settle(folder);
+    FileList list;
+    list.setPattern(QStringLiteral("*.qs"));
+
+    g_readsBeforeFailure = 1;
+    const int partial = countOf(list, folder);
+    g_readsBeforeFailure = -1;
+    QVERIFY2(partial > 0 && partial < 2000, qPrintable(QString::number(partial)));
+    // The count of the failed reading is not kept for the unchanged folder.
+    QCOMPARE(countOf(list, folder), 2000);
+    QCOMPARE(countOf(list, folder), 2000);
 }
 
 QTEST_GUILESS_MAIN(TestFileList)
