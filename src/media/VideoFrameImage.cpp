@@ -108,38 +108,38 @@ RowSamples rowOfSemiPlanar(const QVideoFrame& frame, int row, bool crFirst)
     return s;
 }
 
-// Packed 4:2:2: two pixels in four bytes, at the given offsets of Y0, Cb, Y1, Cr.
-QImage convertPacked422(const QVideoFrame& frame, const YuvFactors& f, int y0, int cb, int y1, int cr)
+// A picture of a frame whose pixels are packed in its first plane, one row after another:
+// fillRow makes a row of the picture from the bytes of the frame's row.
+template <typename FillRow> QImage convertPackedRows(const QVideoFrame& frame, FillRow fillRow)
 {
     const int width = frame.width();
     const int height = frame.height();
     QImage image(width, height, QImage::Format_RGB32);
-    for (int row = 0; row < height; ++row) {
-        const uchar* in = frame.bits(0) + row * frame.bytesPerLine(0);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+    for (int row = 0; row < height; ++row)
+        fillRow(frame.bits(0) + row * frame.bytesPerLine(0), reinterpret_cast<QRgb*>(image.scanLine(row)), width);
+    return image;
+}
+
+// Packed 4:2:2: two pixels in four bytes, at the given offsets of Y0, Cb, Y1, Cr.
+QImage convertPacked422(const QVideoFrame& frame, const YuvFactors& f, int y0, int cb, int y1, int cr)
+{
+    return convertPackedRows(frame, [&](const uchar* in, QRgb* out, int width) {
         for (int x = 0; x + 1 < width; x += 2, in += 4) {
             out[x] = yuvToRgb(f, in[y0], in[cb], in[cr]);
             out[x + 1] = yuvToRgb(f, in[y1], in[cb], in[cr]);
         }
         if (width % 2)
             out[width - 1] = yuvToRgb(f, in[y0], in[cb], in[cr]);
-    }
-    return image;
+    });
 }
 
-// Four bytes a pixel, one row after another: each pixel's four bytes made into a colour.
+// Four bytes a pixel, each pixel's four bytes made into a colour.
 template <typename Pixel> QImage convertFourBytes(const QVideoFrame& frame, Pixel pixel)
 {
-    const int width = frame.width();
-    const int height = frame.height();
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int row = 0; row < height; ++row) {
-        const uchar* in = frame.bits(0) + row * frame.bytesPerLine(0);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+    return convertPackedRows(frame, [&](const uchar* in, QRgb* out, int width) {
         for (int x = 0; x < width; ++x, in += 4)
             out[x] = pixel(in);
-    }
-    return image;
+    });
 }
 
 // Four bytes a pixel whose byte order QImage has no format for here: the offsets of red,
