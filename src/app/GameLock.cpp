@@ -30,7 +30,7 @@ QString serverName()
 }
 
 // The local socket the running copy listens on, in the temporary folder. A plain socket
-// rather than Qt's local server: Qt Network would bring a dozen libraries (Kerberos and
+// rather than Qt's local server: Qt Network would bring nine libraries (Kerberos and
 // proxy lookup among them) into every start for this one request. False when the path
 // does not fit a socket address.
 bool socketAddress(sockaddr_un& address, QByteArray& path)
