@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int settleMs = std::atoi(argv[2]);
-    bench::prepareGameProcess();
+    prepareGameProcess();
     QApplication app(argc, argv);
     // The player closes the login window (and plays as "Человек").
     bench::ExposeWatch loginShown([](QWidget* window) { return qobject_cast<frmLogin*>(window) != nullptr; },

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_splash APP-DIR\n");
         return 2;
     }
-    bench::prepareGameProcess();
+    prepareGameProcess();
     QApplication app(argc, argv);
     HandOverWatch handOver;
     bench::ExposeWatch splashShown([](QWidget* window) { return qobject_cast<frmLoad*>(window) != nullptr; },

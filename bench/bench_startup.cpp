@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const char* launch = argv[1];
-    bench::prepareGameProcess();
+    prepareGameProcess();
     QApplication app(argc, argv);
     bench::ExposeWatch loginShown([](QWidget* window) { return qobject_cast<frmLogin*>(window) != nullptr; },
                                   [launch](QWidget*) { bench::report(bench::msSinceLaunch(launch)); });

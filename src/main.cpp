@@ -2,14 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"
-#include "app/GameIcon.h"
 #include "app/GameLock.h"
+#include "app/GameSetup.h"
 #include "app/GameState.h"
 #include "app/MusicOption.h"
 #include "app/frmLoad.h"
-#include "platform/Fonts.h"
 #include "platform/Program.h"
-#include "platform/QtTranslation.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -27,18 +25,9 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return *commandLine.exitCode;
 
-    preloadFontConfiguration();
-    // GStreamer plays the splash video and the music here.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-
+    prepareGameProcess();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    limitPictureCache();
-    installFontSubstitutes();
-    useGameFaceByDefault();
-    installQtTranslation(app);
-    QApplication::setWindowIcon(gameIcon());
+    setUpGameApplication(app);
     chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
     applyMusicOption(commandLine.setOptions);
 

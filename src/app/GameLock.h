@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLockFile;
+class QObject;
 
 // The game runs once per data folder: two copies would each keep their own player list
 // and best results in memory, and the last one to save would wipe out what the other
