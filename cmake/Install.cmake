@@ -3,7 +3,7 @@
 # and the manual pages. `cmake --install build --prefix PREFIX` honours DESTDIR.
 include(GNUInstallDirs)
 
-set(VIKTORINA_APP_ID "io.github.viktorina.Viktorina")
+set(VIKTORINA_APP_ID "io.github.viktorina.viktorina")
 set(VIKTORINA_RELEASE_DATE "2026-12-22")
 set(VIKTORINA_MAINTAINER "Viktorina developers <viktorina@users.noreply.github.com>")
 

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --target viktorina-make-icons -j6
-"$build/viktorina-make-icons" desktop/icons io.github.viktorina.Viktorina
+"$build/viktorina-make-icons" desktop/icons io.github.viktorina.viktorina
 echo "icons written to desktop/icons/"

@@ -54,7 +54,7 @@ QIcon gameIcon()
     // image-format plugins (and the SVG library) to ask whether it knows them.
     QIcon icon;
     for (int size : { 16, 32, 48, 64 }) {
-        QImageReader reader(QStringLiteral(":/icons/%1/io.github.viktorina.Viktorina.png").arg(size), "png");
+        QImageReader reader(QStringLiteral(":/icons/%1/io.github.viktorina.viktorina.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

@@ -8,7 +8,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-QT_QPA_PLATFORM=offscreen "$build/viktorina-make-icons" "$work" io.github.viktorina.Viktorina 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/viktorina-make-icons" "$work" io.github.viktorina.viktorina 2>/dev/null
 drawn=$(cd "$work" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 committed=$(cd "$source_dir/desktop/icons" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$drawn" = "$committed" ] || { echo "FAIL: the script draws other files than desktop/icons/ holds" >&2; exit 1; }

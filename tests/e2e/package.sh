@@ -12,7 +12,7 @@ version=${2:?usage: package.sh BUILD-DIR VERSION}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-id=io.github.viktorina.Viktorina
+id=io.github.viktorina.viktorina
 programs=(viktorina viktorina-check viktorina-passwd viktorina-questions)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
