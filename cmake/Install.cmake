@@ -4,7 +4,8 @@
 include(GNUInstallDirs)
 
 set(VIKTORINA_APP_ID "io.github.viktorina.viktorina")
-set(VIKTORINA_RELEASE_DATE "2026-12-22")
+# The date of this version: the newest release of the metainfo and the manual pages.
+set(VIKTORINA_RELEASE_DATE "2026-12-25")
 set(VIKTORINA_MAINTAINER "Viktorina developers <viktorina@users.noreply.github.com>")
 
 # The game and every tool of src/tools/.
@@ -52,33 +53,45 @@ configure_file(${desktop}/${VIKTORINA_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${VIKTORINA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual pages, in Russian, compressed as Debian keeps them; the package's
-# changelog beside its copyright file.
+# The manual pages, in English in man1 and man6 and in Russian under ru/, compressed as
+# Debian keeps them; the package's changelog beside its copyright file.
 find_program(GZIP gzip REQUIRED)
 set(man_pages viktorina.6 viktorina-check.1 viktorina-passwd.1 viktorina-questions.1)
+# Each generated file as "template|output".
+set(generated)
+foreach(page IN LISTS man_pages)
+  list(APPEND generated "${PROJECT_SOURCE_DIR}/man/${page}.in|${PROJECT_BINARY_DIR}/man/${page}"
+                        "${PROJECT_SOURCE_DIR}/man/ru/${page}.in|${PROJECT_BINARY_DIR}/man/ru/${page}")
+endforeach()
+list(APPEND generated "${desktop}/changelog.in|${PROJECT_BINARY_DIR}/desktop/changelog")
 set(compressed)
-foreach(page IN LISTS man_pages ITEMS changelog)
-  if(page STREQUAL "changelog")
-    set(source ${desktop}/changelog.in)
-    set(dir ${PROJECT_BINARY_DIR}/desktop)
-  else()
-    set(source ${PROJECT_SOURCE_DIR}/man/${page}.in)
-    set(dir ${PROJECT_BINARY_DIR}/man)
-  endif()
-  configure_file(${source} ${dir}/${page} @ONLY)
-  add_custom_command(OUTPUT ${dir}/${page}.gz
-    COMMAND ${GZIP} -9nf -k ${dir}/${page}
-    DEPENDS ${dir}/${page}
-    COMMENT "Compressing ${page}")
-  list(APPEND compressed ${dir}/${page}.gz)
+foreach(pair IN LISTS generated)
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 output)
+  configure_file(${source} ${output} @ONLY)
+  add_custom_command(OUTPUT ${output}.gz
+    COMMAND ${GZIP} -9nf -k ${output}
+    DEPENDS ${output}
+    COMMENT "Compressing ${output}")
+  list(APPEND compressed ${output}.gz)
 endforeach()
 add_custom_target(viktorina_docs ALL DEPENDS ${compressed})
 foreach(page IN LISTS man_pages)
   string(REGEX REPLACE ".*\\.([0-9])$" "\\1" section ${page})
-  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man${section})
+  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  install(FILES ${PROJECT_BINARY_DIR}/man/ru/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man${section})
 endforeach()
+# The player's guide (in Russian) is the folder's README, beside the guide for authors of
+# questions, the licence terms and the changelog.
 install(FILES ${desktop}/copyright ${PROJECT_BINARY_DIR}/desktop/changelog.gz
+              ${PROJECT_SOURCE_DIR}/docs/question-authors.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/player-guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md)
+# The data files are windows-1251 text, the format the game reads and writes them in; the
+# package tells lintian so, with that reason, in its override file.
+install(FILES ${desktop}/viktorina.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME viktorina)
 
 # The program that draws the icon files above; scripts/make-icons.sh runs it, and a test
 # checks that the committed files are what it draws.
