@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game into build/ and starts it on the bundled data.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Small helpers the benchmark programs share: each program prints one figure, a number

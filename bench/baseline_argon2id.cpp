@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One Argon2id verification of a wrong password against a hash made with the interactive
 // limits the game's password settings use. Prints its milliseconds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare Qt program the start-up is measured against: one QDialog, shown modally.
 // Prints the milliseconds from the launch to the dialog being mapped.
 // Usage: baseline_dialog LAUNCH-NS

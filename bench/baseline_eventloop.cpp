@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How evenly a bare Qt window paints when nothing else runs: a dialog asked to repaint
 // every 10 ms for DURATION milliseconds. Prints the longest time between two paints.
 // Usage: baseline_eventloop [DURATION]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare Qt program the game's memory is measured against: QMediaPlayer with
 // QAudioOutput playing the music file. Prints the peak resident memory (VmHWM, MB)
 // SETTLE-MS after the playback was started.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What repainting the next question costs a bare Qt window: a dialog of the main window's
 // size with a question label and four option buttons gets new texts and is repainted.
 // Prints the median milliseconds of 60 such changes.

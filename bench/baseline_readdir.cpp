@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare count a question folder can be had for: one readdir loop over the folder,
 // counting the ordinary files whose names end in ".qs". Prints the milliseconds it took.
 // Usage: baseline_readdir FOLDER

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The length of a video as its container gives it, read by a bare QMediaPlayer: the figure
 // the splash window's hand-over is measured against. Prints milliseconds.
 // Usage: baseline_videolength VIDEO-FILE

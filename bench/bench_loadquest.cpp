@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LoadQuest on one level folder. "count" prints the time of the first count of the
 // folder's question files, the one LoadQuest makes when it first meets the folder;
 // "first" the time of the whole first LoadQuest (count, question file, screen);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's memory at its main window: plays the splash (when the data folder has its
 // video), closes the login window as soon as it is mapped, and prints the peak resident
 // memory (VmHWM, MB) once the main window has been mapped for SETTLE-MS with its music

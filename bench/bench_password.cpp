@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The password window checking a wrong password, which tries all three stored hashes.
 // "verdict" prints the milliseconds from pressing OK to the verdict, the window left
 // alone meanwhile; "stall" prints the longest time the window went without painting while

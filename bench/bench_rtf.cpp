@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history box reading an RTF document, and the documents it is measured on.
 //   bench_rtf FILE               prints the milliseconds of loading FILE into the box
 //   bench_rtf --text BYTES FILE  writes a history-like document of about BYTES bytes:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window's hand-over: plays the splash video of the data folder and prints the
 // milliseconds from the splash window being mapped to its being hidden for the login.
 // Usage: bench_splash APP-DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game to its first window: prints the milliseconds from the launch to
 // the login window being mapped. Run it on a data folder without the splash video, so the
 // splash hands over at once.

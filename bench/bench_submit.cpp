@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One answer submitted until the next question is painted: the main window shown, the
 // answer judged and written to the protocol, the next level's question loaded and the
 // window repainted. Plays GAMES games through the bank of the data folder (levels 1 to

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Helpers the figure scripts of bench/figures/ share. scripts/bench.sh sources a figure
 # with $root, $build, $work and $quick set; a figure sources this file and calls one of

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the figure scripts that start the game's windows: a private X server for the
 # runs of one figure, stopped when the figure is done, and the environment the figures are
 # taken in (the GStreamer media backend that the game chooses, and no sound server, so a

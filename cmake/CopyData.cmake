@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Copies the bundled data folder SOURCE to DEST, only what changed: a file is copied when
 # DEST lacks it or its source is newer than the copy. A build that changes nothing costs
 # one comparison of two file times a file, with no reading or copying.

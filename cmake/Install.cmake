@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install rules: the game and its tools, the read-only copy of the data folder that each
 # user's own folder is filled from, the menu entry, the icons, the AppStream metainfo
 # and the manual pages. `cmake --install build --prefix PREFIX` honours DESTDIR.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on its staging folder before it makes the Debian package: moves the game
 # and its tools from usr/bin to usr/games, where Debian keeps a game's programs.
 # They find the installed data from there just as from bin/, since both lie beside share/.

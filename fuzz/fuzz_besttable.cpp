@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the results table best.bt: reading never crashes, and the entries handed
 // out are exactly the lines after the count, as many as the count asks for and the file
 // holds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a question table: reading never crashes, records start on rising lines,
 // the separator found splits the first record into no fewer fields than the other one,
 // and a table read without error, written again with its separator, reads back the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the last-player file config.bt: reading never crashes, and a position
 // comes back only when line 1 holds a 16-bit number.
 

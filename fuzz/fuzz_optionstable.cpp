@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as texts5.bt, the options window's table with its two counted lists:
 // reading never crashes, and the texts handed out are exactly those a plain walk
 // through the lines finds before the first gap or bad count.

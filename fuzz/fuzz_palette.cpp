@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the palette colors.bt: reading never crashes, and the entries applied
 // are exactly entries 1, 2, ... up to the first line that is missing or malformed, each
 // with the colour its line spells.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the password settings passwords.bt: reading never crashes, hashes come
 // back only from a file with its closing line, and then exactly as lines 3 to 5 hold
 // them, each an Argon2id hash.

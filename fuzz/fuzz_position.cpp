@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as pos.bt: reading never crashes; the window's left edge moves only when
 // line 1 is a decimal number, its top edge only when line 2 is one too, each to the
 // place its line gives.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a question file: reading never crashes, each of the six values read
 // before a failure is its line, and the values after the gap keep what they held.
 

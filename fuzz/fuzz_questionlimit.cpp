@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as mx.bt: reading never crashes, and a limit comes back only when line 3
 // holds a 16-bit number and line 4 is there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes into the rich text box's reader: reading never crashes or hangs, the same
 // bytes always give the same text, and a file that is not RTF shows its lines as they are.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the save slot save.bt: reading never crashes, and a game comes back only
 // from exactly fifteen lines with a number on line 10 and True or False on the flag
 // lines, holding each line as it is.

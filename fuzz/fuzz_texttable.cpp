@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a window's caption table: reading never crashes, the texts handed out
 // before a failure are exactly the lines after the two header lines, and the table is
 // read to its end only when the closing line is there.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the game's benchmarks against their baselines and prints a table of medians and ratios.
 # Each figure is a script bench/figures/NAME.sh; it is sourced here and defines
 #   figure_title     what is measured ("start → login window mapped")

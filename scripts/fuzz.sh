@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets of the data-file readers with clang into build-fuzz/ (as a
 # unity build: the core library is compiled in a few large pieces, which is much faster).
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's installed icons from the drawing of its window icon: a PNG of each
 // size of the hicolor theme and a scalable SVG, as FOLDER/<size>/<id>.png and
 // FOLDER/scalable/<id>.svg. Built and run by scripts/make-icons.sh.

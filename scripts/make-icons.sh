@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the installed icons (desktop/icons/) from the same drawing as the window icon,
 # src/app/GameIcon.cpp: PNGs of 16 to 256 pixels and a scalable SVG. Run it after
 # changing the drawing and commit what it writes.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the game's background music and splash video from scratch:
 #   data/system/sounds/theme.ogg   - a gentle arpeggio over soft chords (sox)
 #   data/system/videos/Rolik.avi   - the title animation shown at start (ffmpeg)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz game "Викторина": the splash window first, then the main window.
 
 #include "app/CommandLine.h"

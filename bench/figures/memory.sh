@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's peak resident memory once its main window is up with the music started (after
 # the splash video and the login), against a bare Qt program playing the same music with
 # QMediaPlayer and QAudioOutput. Both are read a second after the music started; the quick

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 source "$root/bench/lib.sh"
 rtf_figure text 1000000 "RTF history of 1 MB (in-process read) vs unrtf --html"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # unrtf crashes on a font table this long, so the 40,000-font document is measured
 # against five times the reading of an 8,000-font one: a ratio of 1 is time linear in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The splash window's hand-over to the login, from the splash mapped to its hiding, against
 # the length of the splash video. The goal holds for every run, so each run's hand-over is
 # also written to standard error.

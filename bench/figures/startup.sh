@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the game to its first window, against a bare Qt program showing one QDialog.
 # The splash video is left out of the data folder, so the splash hands over at once.
 figure_title="start → login window mapped, no splash video"

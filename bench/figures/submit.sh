@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # An answer submitted until the next question is painted, on a bank of 15 levels of 1000
 # files each once every level has been counted, against a bare window given new texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker's look at the other files the game reads: the main window's palette,
 // music and position, the splash video, the players, the best results, the saved game
 // and the history document.

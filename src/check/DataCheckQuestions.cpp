@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker's look at the question bank: the question limit in mx.bt, one level
 // folder for each level a game asks, and six well-formed lines in each question file.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker's look for repeats in the question bank, the faults an author makes
 // most when a bank grows: a question copied into a second file, an answer written twice.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker's look at the text tables: each is read with the game's own table
 // reader by the line map of its window.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lifeline panel of the main window: fifty-fifty, phone a friend, audience poll.
 // Each lifeline disables its button first, so it is used up however its window ends.
 

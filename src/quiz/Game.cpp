@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing the game on the main window: submitting answers, the countdown, a new game
 // and the end of a game.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // viktorina-check [DATA-FOLDER]: checks the game's data folder (by default the one
 // beside the program) and prints one line per fault, then a summary.
 

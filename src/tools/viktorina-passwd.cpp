@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // viktorina-passwd: changes one of the three reserved-player passwords of the game.
 //
 //   viktorina-passwd [--data DATA-FOLDER] N [DATA-FOLDER]

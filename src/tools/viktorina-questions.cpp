@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // viktorina-questions export|import: moves the game's question bank into a CSV table for
 // a spreadsheet and adds the questions of such a table back (see runQuestionsTool).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text that comes from a data file or from the player is shown as it is written:
 // a question about HTML, an answer "x<y" or a caption "<b>" is no markup and no
 // keyboard shortcut, in every window of the game.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program against a hostile data folder, under Xvfb: a window title of nine
 # million characters is shown cut and the game lives on; a second copy on the same data
 # folder says the game is running and leaves every file as it was; after the first copy

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed icons are the files scripts/make-icons.sh writes: drawn again from the
 # window icon's drawing, every file must come out byte for byte as committed.
 set -euo pipefail

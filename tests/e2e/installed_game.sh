@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the installed game as a user of the machine would: the build is installed into a
 # temporary DESTDIR, the installed tree is made read-only, and the installed program is
 # started as an unprivileged user (nobody, when the test runs as root) with an empty home.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the end-to-end scripts share: failing with a reason, reading the game's code-page
 # files, and waiting for, and clicking into, the windows of the real program under Xvfb.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package exactly as the README's Install section says (a Release build
 # with the tests off, in a build folder of its own, then cpack) and checks it: its name and
 # control fields, its files (every program with its manual pages in English and Russian and

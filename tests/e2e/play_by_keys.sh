@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game with the keyboard alone: the login by Tab, typing and Enter, one
 # question answered with 2 and Enter, the music switched with M, F12 to leave. The game
 # starts twice with one settings folder of its own: the music chosen off in the first

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game as a person would: the splash hands over to the login window, a new
 # player logs in, a short game is played to the best-results window and saved, and F12
 # ends the program. Then the files the game wrote are checked byte for byte. The program

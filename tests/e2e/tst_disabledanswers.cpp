@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the X server shows it, on the bundled data: a disabled answer (after
 // fifty-fifty, after a time-out, in the window blocked by the password gate) shows its
 // text in grey on its unchanged face, clearly unlike an enabled one. Runs under Xvfb.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phone window's own message boxes, shown for real: whichever way the window closes,
 // every box of the call goes with it, and the main window's time-out box stays, in
 // whatever order the boxes opened.

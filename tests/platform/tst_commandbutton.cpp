@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's buttons and frames draw their captions as written: an "&" is a character,
 // drawn like the "&&" a plain Qt button needs, and it gives no Alt shortcut.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question file count: which entries of a folder count as "*.qs" files, and that a
 // count kept for an unchanged folder never hides a file added or removed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's standard buttons speak Russian once the program has loaded Qt's own translation,
 // in the real message and input boxes the game shows.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/Fonts.h"
 #include "platform/RtfReader.h"
 #include "support/Fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A title from a data file or a player's name is shown by the window system as it
 // stands, cut only when it is too long to show.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "LoginData.h"
 #include "players/PasswordSettings.h"
 #include "support/Fixture.h"

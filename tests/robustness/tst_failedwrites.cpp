@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A write that fails part-way (a full disk, a file-size limit) must leave the file the
 // game had: each writer runs in a child process whose files may not grow past a limit
 // smaller than the new content, so the write starts and then fails.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs the fuzz targets of fuzz/ found, kept as plain tests so the faults stay mended.
 
 #include "platform/FileErrors.h"

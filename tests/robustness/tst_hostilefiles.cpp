@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files a hostile hand has made: full lists, huge texts, links out of the data folder,
 // oversized files, a file-size limit, two copies of the game, unreadable files. The game
 // stays alive, loses nothing and writes nothing outside its data folder.

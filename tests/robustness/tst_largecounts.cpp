@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The counted lists of the data files at the largest count a 16-bit count line can
 // hold: exactly that many lines are read as items, and the lines after them keep their
 // own meaning.

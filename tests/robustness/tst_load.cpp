@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ten thousand answers in one run of the main window: every answer is recorded in the
 // protocol, and nothing the window makes per question, per game or per results window
 // stays behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save slot's format, without a window: the text a game becomes, and the checks a
 // file must pass before it counts as a saved game.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The extra window opened from the options window: its title from texts11.bt.
 
 #include "support/Fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window: its captions and web address, the close button, and the history
 // button that closes the about window before the history opens.
 

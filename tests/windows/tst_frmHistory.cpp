@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history window: its captions, the history document in the rich text box, and
 // every way its two load stages can fail.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options window: its table, the OK checks, saving the game and restoring it onto
 // the main window, and the button that opens frmDop.
 
