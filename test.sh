@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test:
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what is missing, checks that every file states its licence (reuse lint), builds
+# the game and its tests, and runs every test:
 # the unit and widget tests offscreen, the end-to-end test under Xvfb; then every reader
 # of the data files under libFuzzer for a short while; then the unit and widget tests
 # once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -7,6 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
+
+reuse lint
 
 cmake -S . -B build -DVIKTORINA_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"

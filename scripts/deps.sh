@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the game, its tools and its tests need.
 # Only missing packages are installed, so running it again costs nothing.
 set -euo pipefail
@@ -14,7 +17,8 @@ packages=(
   unrtf
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian dpkg-dev util-linux
+  desktop-file-utils appstream lintian dpkg-dev util-linux man-db mandoc
+  reuse
 )
 
 missing=()
