@@ -8,8 +8,8 @@
 # in the metainfo, the media module in the library folder, which alone needs Qt Multimedia
 # and names libc, the documentation, the licence terms, the lintian override), the menu
 # entry and the AppStream metainfo as installed (desktop-file-validate, appstreamcli
-# --pedantic), man in both languages, and lintian at its default settings, which must print
-# no error and no warning.
+# --pedantic), the manual pages under groff's and mandoc's checks and man in both languages,
+# and lintian at its default settings, which must print no error and no warning.
 set -euo pipefail
 
 build=${1:?usage: package.sh RELEASE-BUILD-DIR VERSION}
@@ -69,6 +69,11 @@ for program in "${programs[@]}"; do
       heading=ИМЯ
     fi
     [ -f "$page" ] || fail "no $lang manual page man$section/$program.$section"
+    # groff's warnings (lintian's check of a page) and mandoc's lint, short of its notes on style.
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$work/groff.err" >/dev/null
+    [ ! -s "$work/groff.err" ] || { cat "$work/groff.err"; fail "groff warns about the $lang page of $program"; }
+    mandoc -Tlint -W warning "$page" >"$work/mandoc.err" 2>&1 \
+      || { cat "$work/mandoc.err"; fail "mandoc -Tlint finds faults in the $lang page of $program"; }
     name=$(zcat "$page" | sed -n "/^\.SH $heading/{n;p;q}" | sed 's/\\-/-/g')
     [[ "$name" == "$program - "* ]] || fail "the $lang manual page of $program is named '$name'"
     zgrep -q "^\.TH .* \"viktorina $version\"" "$page" || fail "the $lang page of $program is not of version $version"
