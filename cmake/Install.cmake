@@ -59,6 +59,7 @@ install(FILES ${PROJECT_BINARY_DIR}/desktop/${VIKTORINA_APP_ID}.metainfo.xml
 # The manual pages, in English in man1 and man6 and in Russian under ru/, compressed as
 # Debian keeps them; the package's changelog beside its copyright file.
 find_program(GZIP gzip REQUIRED)
+include(${PROJECT_SOURCE_DIR}/cmake/ManLatinFallback.cmake)
 set(man_pages viktorina.6 viktorina-check.1 viktorina-passwd.1 viktorina-questions.1)
 # Each generated file as "template|output".
 set(generated)

@@ -97,6 +97,15 @@ for program in "${programs[@]}"; do
       || fail "man -L $lang $program shows no section $shown"
     [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man -L $lang $program complains"; }
   done
+  # A terminal without Cyrillic letters (the plain C locale) shows the English page, with the
+  # few Russian words in Latin letters, and no warning about the letters it cannot draw.
+  env -u LANGUAGE MANPATH=$man LC_ALL=C MANWIDTH=80 man "$program" 2>"$work/man.err" >"$work/man.txt"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man $program complains in the C locale"; }
+  grep -qF 'EXIT STATUS' "$work/man.txt" || fail "man $program shows no English page in the C locale"
+  if [ "$program" = viktorina ]; then
+    grep -qF 'Tavran, Mirdo and Zorva' <<<"$(tr -s ' \n' '  ' <"$work/man.txt")" \
+      || fail "man viktorina in the C locale does not spell the reserved players in Latin letters"
+  fi
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done
 "$build/viktorina-check" --version | grep -qx "viktorina-check $version" || fail "--version is not $version"
