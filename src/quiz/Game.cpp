@@ -141,7 +141,7 @@ void frmMain::Command6_Click()
     m_state.QuestNumb = 1;
     LoadQuest(1);
     Label3->setText(QStringLiteral("0"));
-    Label4->setText(shownText(m_state.QuestNumbCaption + QStringLiteral("1")));
+    Label4->setText(m_state.QuestNumbCaption + QStringLiteral("1"));
     for (OptionButton* option : options())
         option->setEnabled(true);
     Command1->setEnabled(true);
