@@ -54,7 +54,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (g_msgBoxHook)
         return g_msgBoxHook(text, buttons, icon, title);
 
-    const auto qtButtons = buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    if (buttons == MsgButtons::YesNo)
+        qtButtons = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MsgButtons::YesNoCancel)
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(toQt(icon), title, text, qtButtons, activeParent());
     box.setTextFormat(Qt::PlainText);
     // An empty title is shown empty, not as the program's name.
@@ -65,6 +69,12 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     g_openBoxes.removeIf([&box](const OpenBox& open) { return open.box == &box; });
     if (buttons == MsgButtons::YesNo)
         return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    if (buttons == MsgButtons::YesNoCancel) {
+        // Escape and the box's close button count as Cancel.
+        if (answer == QMessageBox::Yes)
+            return MsgResult::Yes;
+        return answer == QMessageBox::No ? MsgResult::No : MsgResult::Cancel;
+    }
     return MsgResult::OK;
 }
 

@@ -113,7 +113,7 @@ void frmMain::endGame()
     frmBest best;
     // A full table keeps the results it has: one more could not be counted in best.bt.
     if (best.List1->count() < fileLimits::kListEntries)
-        best.List1->addItem(entry);
+        best.addResult(entry);
     else
         MsgBox(QStringLiteral("Таблица результатов полна: результат не записан."), MsgButtons::OK,
                MsgIcon::Exclamation, QStringLiteral("Увы..."));
