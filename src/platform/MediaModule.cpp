@@ -3,6 +3,8 @@
 
 #include "MediaModule.h"
 
+#include "SoundMessages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +57,8 @@ MediaPlayFunction mediaModulePlay()
 {
     if (!g_looked) {
         g_looked = true;
+        // Without a sound server Qt Multimedia says so at every file played.
+        filterSoundServerMessages();
         g_play = openModule();
     }
     return g_play;
