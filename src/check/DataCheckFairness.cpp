@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker's look for unfair questions that a program can see: a question that
 // gives its correct answer away, and answers that do not all take the question's form.
 
