@@ -4,9 +4,9 @@
 
 #include "FuzzSupport.h"
 
-#include "app/DataPaths.h"
-#include "app/Palette.h"
-#include "platform/FileErrors.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/Palette.h"
 
 #include <QColor>
 

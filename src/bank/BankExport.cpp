@@ -2,10 +2,10 @@
 
 #include "BankTable.h"
 #include "CsvWriter.h"
-#include "app/DataFolderOverride.h"
 #include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,14 +3,14 @@
 // and the history document.
 
 #include "DataCheckReport.h"
-#include "app/DataPaths.h"
-#include "app/Palette.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "players/PasswordSettings.h"
-#include "players/PlayerFiles.h"
-#include "windows/BestTable.h"
-#include "windows/SavedGame.h"
+#include "formats/BestTable.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/Palette.h"
+#include "formats/PasswordSettings.h"
+#include "formats/PlayerFiles.h"
+#include "formats/SavedGame.h"
+#include "formats/TextFile.h"
 
 #include <QColor>
 #include <QFile>

@@ -3,10 +3,10 @@
 
 #include "DataCheckReport.h"
 #include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "platform/FileList.h"
-#include "platform/TextFile.h"
-#include "quiz/QuestionBank.h"
+#include "formats/FileErrors.h"
+#include "formats/FileList.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "frmTel.h"
 
 #include "app/GameState.h"
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"

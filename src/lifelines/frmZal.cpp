@@ -2,7 +2,7 @@
 
 #include "PollPatterns.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"

@@ -1,7 +1,7 @@
 #include "frmBest.h"
 
-#include "BestTable.h"
-#include "app/TextTable.h"
+#include "formats/BestTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"

@@ -1,6 +1,6 @@
 #include "frmDop.h"
 
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/ShownText.h"

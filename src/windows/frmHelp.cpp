@@ -1,7 +1,7 @@
 #include "frmHelp.h"
 
 #include "app/GameIcon.h"
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "frmHistory.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"

@@ -1,7 +1,7 @@
 #include "frmHistory.h"
 
-#include "app/DataPaths.h"
-#include "app/TextTable.h"
+#include "formats/DataPaths.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"

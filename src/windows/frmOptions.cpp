@@ -1,10 +1,10 @@
 #include "frmOptions.h"
 
-#include "OptionsTable.h"
-#include "SavedGame.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
 #include "app/frmMain.h"
+#include "formats/OptionsTable.h"
+#include "formats/SavedGame.h"
+#include "formats/TextTable.h"
 #include "frmDop.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"

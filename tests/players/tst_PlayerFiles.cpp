@@ -1,6 +1,6 @@
 #include "LoginData.h"
-#include "platform/FileErrors.h"
-#include "players/PlayerFiles.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
 #include "support/Fixture.h"
 
 #include <QDir>

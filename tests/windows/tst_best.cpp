@@ -1,7 +1,7 @@
+#include "formats/BestTable.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "windows/BestTable.h"
 #include "windows/frmBest.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "TextFile.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "TextTable.h"
 
 #include "DataPaths.h"
+#include "FileErrors.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
 
 TextTable::TextTable(const QString& fileName) : m_reader(textTablePath(fileName), fileLimits::kTextTable)
 {

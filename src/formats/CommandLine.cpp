@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "MusicOption.h"
+#include "app/MusicOption.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

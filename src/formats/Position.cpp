@@ -1,7 +1,7 @@
 #include "Position.h"
 
 #include "DataPaths.h"
-#include "platform/TextFile.h"
+#include "TextFile.h"
 #include "platform/Twips.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "Palette.h"
 
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "FileErrors.h"
+#include "TextFile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "QuestionBank.h"
 
-#include "app/DataPaths.h"
+#include "DataPaths.h"
+#include "TextFile.h"
 #include "app/GameState.h"
-#include "platform/TextFile.h"
 
 QString questionFolderPath(int16_t level)
 {
