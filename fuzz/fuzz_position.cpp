@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
+#include "app/WindowPosition.h"
 #include "formats/FileErrors.h"
-#include "formats/Position.h"
 #include "platform/Twips.h"
 
 #include <QRegularExpression>

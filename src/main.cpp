@@ -3,10 +3,12 @@
 #include "app/GameLock.h"
 #include "app/GameSetup.h"
 #include "app/GameState.h"
+#include "app/GameUsage.h"
 #include "app/MusicOption.h"
 #include "app/frmLoad.h"
 #include "formats/CommandLine.h"
 #include "formats/DataPaths.h"
+#include "formats/FileSizeSignal.h"
 #include "platform/Program.h"
 
 #include <QApplication>

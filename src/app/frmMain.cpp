@@ -1,9 +1,9 @@
 #include "frmMain.h"
 
 #include "GameState.h"
+#include "WindowPosition.h"
 #include "formats/DataPaths.h"
 #include "formats/Palette.h"
-#include "formats/Position.h"
 #include "formats/QuestionBank.h"
 #include "formats/TextFile.h"
 #include "formats/TextTable.h"
@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FrameBox.h"
+#include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
@@ -185,7 +186,7 @@ void frmMain::Form_Load()
         return;
     if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
             readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
-                        [this](int entry, const QColor& color) { applyPaletteEntry(entry, color); });
+                        [this](int entry, PaletteRgb color) { applyPaletteEntry(entry, QColor(color)); });
             openGame();
         }))
         return;

@@ -2,7 +2,6 @@
 
 #include "BankTable.h"
 #include "CsvWriter.h"
-#include "app/GameState.h"
 #include "formats/DataFolderOverride.h"
 #include "formats/FileErrors.h"
 #include "formats/QuestionBank.h"
@@ -25,7 +24,7 @@ BankExport exportQuestionBank(const QString& dataFolder)
     for (const int16_t level : levelFolderNumbers(bank)) {
         for (const int16_t number : questionFileNumbers(questionFolderPath(level))) {
             const QString path = questionFilePath(level, number);
-            GameState state;
+            Question state;
             try {
                 readQuestionFile(path, state);
             } catch (const FileError& failure) {

@@ -12,7 +12,6 @@
 #include "formats/SavedGame.h"
 #include "formats/TextFile.h"
 
-#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
@@ -25,7 +24,7 @@ void checkPalette(DataCheckReport& report)
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
-        readPalette(report.fullPath(path), [](int, const QColor&) {});
+        readPalette(report.fullPath(path), [](int, PaletteRgb) {});
     } catch (const FileError& failure) {
         const QString stops = QStringLiteral("на этом главное окно прекращает загрузку: окно входа не откроется и "
                                              "игра не начнётся");

@@ -123,8 +123,3 @@ void writePlayerFile(const QString& name, int position)
         throw;
     }
 }
-
-QValidator::State PlayerNameValidator::validate(QString& input, int& /*pos*/) const
-{
-    return isStorablePlayerName(input) ? Acceptable : Invalid;
-}

@@ -1,14 +1,17 @@
 #pragma once
 
-class QWidget;
+#include <functional>
 
 // The main window's place on the screen, kept in pos.bt in twips: the left edge, CR LF,
 // the top edge, and no line break after it.
 
-/// Reads pos.bt and moves the window there: the left edge as soon as it is read, then
-/// the top edge. Throws one of the three file errors.
-void readPosition(QWidget& window);
+/// The twips of pos.bt to a device-independent pixel, as the windows' twips tables count them.
+constexpr int kPositionTwipsPerPixel = 15;
 
-/// Writes the window's left and top edge to pos.bt, which must already exist.
-/// Throws one of the three file errors.
-void writePosition(const QWidget& window);
+/// Reads pos.bt: the left edge, in device-independent pixels, is handed to placeLeft as
+/// soon as it is read, then the top edge to placeTop. Throws one of the three file errors.
+void readPosition(const std::function<void(int left)>& placeLeft, const std::function<void(int top)>& placeTop);
+
+/// Writes a window's left and top edge, given in device-independent pixels, to pos.bt,
+/// which must already exist. Throws one of the three file errors.
+void writePosition(int left, int top);

@@ -5,6 +5,7 @@
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/Random.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"

@@ -11,8 +11,10 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
+#include "players/PlayerNameValidator.h"
 
 #include <QLabel>
 #include <QLineEdit>

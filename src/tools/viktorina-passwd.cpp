@@ -11,6 +11,7 @@
 #include "formats/CommandLine.h"
 #include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
+#include "formats/FileSizeSignal.h"
 #include "formats/PasswordSettings.h"
 #include "formats/TextFile.h"
 #include "platform/Program.h"

@@ -5,6 +5,7 @@
 //   viktorina-questions [--data DATA-FOLDER] import [--dry-run] TABLE.csv [DATA-FOLDER]
 
 #include "bank/QuestionsTool.h"
+#include "formats/FileSizeSignal.h"
 #include "platform/Program.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 

@@ -3,6 +3,7 @@
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 
 frmDop::frmDop(QWidget* parent)

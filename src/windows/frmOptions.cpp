@@ -10,6 +10,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"

@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/GameUsage.h"
 #include "app/MusicOption.h"
 #include "app/MusicSwitch.h"
 #include "app/frmLoad.h"

@@ -3,11 +3,11 @@
 // smaller than the new content, so the write starts and then fails.
 
 #include "app/GameState.h"
+#include "app/WindowPosition.h"
 #include "app/frmMain.h"
 #include "formats/BestTable.h"
 #include "formats/FileErrors.h"
 #include "formats/PlayerFiles.h"
-#include "formats/Position.h"
 #include "formats/SavedGame.h"
 #include "formats/TextFile.h"
 #include "platform/OptionButton.h"
