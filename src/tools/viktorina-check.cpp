@@ -3,7 +3,6 @@
 
 #include "check/DataChecker.h"
 #include "formats/FileSizeSignal.h"
-#include "platform/Program.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -14,7 +14,6 @@
 #include "formats/FileSizeSignal.h"
 #include "formats/PasswordSettings.h"
 #include "formats/TextFile.h"
-#include "platform/Program.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,6 @@
 
 #include "bank/QuestionsTool.h"
 #include "formats/FileSizeSignal.h"
-#include "platform/Program.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
