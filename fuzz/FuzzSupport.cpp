@@ -3,8 +3,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/AppDir.h"
-#include "platform/TextFile.h"
+#include "formats/AppDir.h"
+#include "formats/TextFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>

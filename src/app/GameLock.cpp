@@ -3,7 +3,7 @@
 
 #include "GameLock.h"
 
-#include "DataPaths.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

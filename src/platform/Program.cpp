@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QPixmapCache>
 
-#include <csignal>
 
 namespace {
 std::function<void()> g_endHook;
@@ -19,11 +18,6 @@ void EndProgram()
         return;
     }
     QCoreApplication::exit(0);
-}
-
-void ignoreFileSizeSignal()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void limitPictureCache()

@@ -4,8 +4,8 @@
 #include "RtfReader.h"
 
 #include "RtfTables.h"
-#include "TextFile.h"
 #include "Twips.h"
+#include "formats/TextFile.h"
 
 #include <QColor>
 #include <QFont>

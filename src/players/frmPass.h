@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PasswordSettings.h"
+#include "formats/PasswordSettings.h"
 #include "platform/Form.h"
 
 #include <QFutureWatcher>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/DataPaths.h"
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
-#include "platform/AppDir.h"
+#include "formats/AppDir.h"
+#include "formats/DataPaths.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"

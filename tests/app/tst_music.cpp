@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/GameState.h"
-#include "app/CommandLine.h"
+#include "app/GameUsage.h"
 #include "app/MusicOption.h"
 #include "app/MusicSwitch.h"
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
+#include "formats/CommandLine.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDialogs.h"

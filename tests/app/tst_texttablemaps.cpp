@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/GameState.h"
-#include "app/TextTableMaps.h"
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
+#include "formats/TextTableMaps.h"
+#include "lifelines/frmZal.h"
+#include "players/frmLogin.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "lifelines/frmZal.h"
-#include "players/frmLogin.h"
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmHistory.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/DataPaths.h"
 #include "app/GameState.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataPaths.h"
+#include "formats/QuestionBank.h"
 
 #include <QDir>
 #include <QHash>

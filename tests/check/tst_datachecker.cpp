@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "check/DataChecker.h"
-#include "app/DataPaths.h"
-#include "app/TextTableMaps.h"
+#include "formats/DataPaths.h"
+#include "formats/TextTableMaps.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 

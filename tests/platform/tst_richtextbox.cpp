@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FileErrors.h"
+#include "formats/FileErrors.h"
 #include "platform/RichTextBox.h"
 #include "support/Fixture.h"
 

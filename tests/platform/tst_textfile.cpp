@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "formats/FileErrors.h"
+#include "formats/TextFile.h"
 #include "support/Fixture.h"
 
 #include <QtTest>

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LoginData.h"
-#include "platform/FileErrors.h"
-#include "players/PlayerFiles.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
+#include "players/PlayerNameValidator.h"
 #include "support/Fixture.h"
 
 #include <QDir>

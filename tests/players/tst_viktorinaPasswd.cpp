@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LoginData.h"
-#include "players/PasswordSettings.h"
+#include "formats/PasswordSettings.h"
 #include "support/Fixture.h"
 
 #include <QProcess>

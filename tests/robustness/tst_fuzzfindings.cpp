@@ -3,8 +3,8 @@
 
 // Inputs the fuzz targets of fuzz/ found, kept as plain tests so the faults stay mended.
 
-#include "platform/FileErrors.h"
-#include "players/PasswordSettings.h"
+#include "formats/FileErrors.h"
+#include "formats/PasswordSettings.h"
 #include "support/Fixture.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "Fixture.h"
 
-#include "platform/AppDir.h"
-#include "platform/TextFile.h"
+#include "formats/AppDir.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "formats/BestTable.h"
+#include "platform/Dialogs.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "platform/Dialogs.h"
-#include "windows/BestTable.h"
 #include "windows/frmBest.h"
 
 #include <QDir>

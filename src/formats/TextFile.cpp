@@ -3,8 +3,8 @@
 
 #include "TextFile.h"
 
+#include "DataPaths.h"
 #include "FileErrors.h"
-#include "app/DataPaths.h"
 
 #include <QDir>
 #include <QFile>

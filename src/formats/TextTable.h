@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/TextFile.h"
+#include "TextFile.h"
 
 #include <QString>
 #include <functional>
@@ -36,8 +36,3 @@ QString fileNotFoundText(const QString& fileName);
 
 /// The second wording: "Не найден файл texts2.bt !".
 QString notFoundFileText(const QString& fileName);
-
-/// Runs one load stage of a window or handler. A missing file shows the given message
-/// (error icon, title "Error"); every other file failure ends the stage silently.
-/// Returns whether the stage ran to its end.
-bool runLoadStage(const QString& missingFileMessage, const std::function<void()>& stage);

@@ -3,9 +3,9 @@
 
 #include "BestTable.h"
 
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "DataPaths.h"
+#include "FileErrors.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 
 #include "OptionsTable.h"
 
-#include "app/TextTable.h"
+#include "TextTable.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "DataPaths.h"
 
-#include "platform/AppDir.h"
+#include "AppDir.h"
 
 #include <QDir>
 #include <QDirIterator>
