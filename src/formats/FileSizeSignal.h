@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 /// Makes a write past the file-size limit (ulimit -f) fail like any failed write, instead

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lists the shared libraries PROGRAM loads (ldd) and passes when it "loads" or "loads no"
 # (EXPECT) Qt Gui and Qt Widgets.
 execute_process(COMMAND ldd ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE libraries)

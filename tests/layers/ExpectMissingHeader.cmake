@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles a file of one line, #include <HEADER>, with the include folders INCLUDES (split
 # at |), and passes only when the compiler fails because it finds no such header.
 file(MAKE_DIRECTORY ${WORK})
