@@ -9,8 +9,9 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n
   libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libsodium-dev libfontconfig-dev
+  libsodium-dev libfontconfig-dev libxcb1-dev
   xvfb xauth xdotool x11-utils imagemagick
+  weston qt6-wayland
   unrtf
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev

@@ -33,11 +33,15 @@ int main(int argc, char* argv[])
 
     // A second copy on the same data folder leaves every file as it is.
     QLockFile lock(gameLockPath());
-    if (!lockDataFolder(lock)) {
+    QString lockProblem;
+    switch (takeDataFolder(lock, &lockProblem)) {
+    case DataFolderLock::Held: break;
+    case DataFolderLock::GameRunning:
         // The box is shown as well: many desktops keep a program from taking the focus.
         bringRunningGameForward();
         tellGameAlreadyRunning();
         return 0;
+    case DataFolderLock::CannotTakeOver: tellLockInTheWay(lockProblem); return 1;
     }
     listenForLaterStarts(&app);
 
