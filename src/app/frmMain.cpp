@@ -173,7 +173,7 @@ void frmMain::buildControls()
 
 void frmMain::Form_Initialize()
 {
-    runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { readPosition(*this); });
+    runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { readPosition(*this, m_storedPosition); });
 }
 
 void frmMain::Form_Load()
@@ -299,7 +299,7 @@ void frmMain::mmc_Done()
 
 void frmMain::Command2_Click()
 {
-    if (runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { writePosition(*this); }))
+    if (runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { writePosition(*this, m_storedPosition); }))
         EndProgram();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MusicSwitch.h"
+#include "Position.h"
 #include "platform/FileList.h"
 #include "platform/Form.h"
 #include "platform/MciControl.h"
@@ -115,5 +116,8 @@ private:
     int16_t m_questionFileCount = 0;
     int16_t m_questionFileNumber = 0;
     bool m_blocked = false;
+    // The place read from pos.bt, written back as it was where the window system
+    // does not let the game place its window.
+    StoredPosition m_storedPosition;
     MusicSwitch m_music{mmc};
 };
