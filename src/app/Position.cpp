@@ -123,6 +123,12 @@ void readPosition(QWidget& window, StoredPosition& stored)
         window.move(window.x(), twipsToScreen(*stored.top));
 }
 
+void readPosition(QWidget& window)
+{
+    StoredPosition stored;
+    readPosition(window, stored);
+}
+
 void writePosition(const QWidget& window, const StoredPosition& stored)
 {
     float left = static_cast<float>(pixelsToTwips(window.x()));

@@ -51,11 +51,14 @@ bool windowsArePlaced();
 /// where it is. Throws one of the three file errors.
 void readPosition(QWidget& window, StoredPosition& stored);
 
+/// Reads pos.bt and moves the window there, as above, keeping nothing of what was read.
+void readPosition(QWidget& window);
+
 /// Writes the window's left and top edge to pos.bt, which must already exist. Where
 /// windows are not placed, the edges written are those that were read (stored), so that
 /// the place kept for a desktop that places windows survives; an edge that was not read is
 /// written as the centre of the primary screen. Throws one of the three file errors.
-void writePosition(const QWidget& window, const StoredPosition& stored);
+void writePosition(const QWidget& window, const StoredPosition& stored = {});
 
 namespace seams {
 
