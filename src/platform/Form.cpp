@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "Dialogs.h"
 #include "Twips.h"
 
 Form::Form(QWidget* parent) : QDialog(parent)
@@ -12,6 +13,7 @@ Form::Form(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
+    keepWindowUnmaximised(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
