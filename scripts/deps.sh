@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need.
 # Only missing packages are installed, so running it again costs nothing.
+# Usage: scripts/deps.sh [media]   (media: also the tools scripts/make-media.sh runs)
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,10 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev util-linux
 )
+# The music and the splash video are committed; only remaking them needs these.
+if [ "${1:-}" = media ]; then
+  packages+=(sox libsox-fmt-all ffmpeg)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
