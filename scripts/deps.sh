@@ -10,7 +10,7 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n
   libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libsodium-dev libfontconfig-dev libxcb1-dev
+  libsodium-dev libfontconfig-dev libxcb1-dev libgstreamer1.0-dev
   xvfb xauth xdotool x11-utils imagemagick
   weston qt6-wayland
   unrtf
