@@ -4,6 +4,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 // The frames of the game's windows and boxes: fixed windows offer nothing to minimise or
@@ -92,13 +93,20 @@ void TestWindowFrames::maximisingAFixedWindowIsUndone()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    // What the maximise button of Qt's Wayland title bar asks for.
+    // What the maximise button of Qt's Wayland title bar asks for: the window takes the
+    // state, and is then put back.
+    QSignalSpy states(window.windowHandle(), &QWindow::windowStateChanged);
     window.windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+    QTRY_VERIFY(states.size() >= 2 && states.last()[0].value<Qt::WindowState>() == Qt::WindowNoState);
+    QCOMPARE(states[0][0].value<Qt::WindowState>(), Qt::WindowMaximized);
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
     QCOMPARE(window.size(), QSize(300, 200));
     QCOMPARE(window.pos(), QPoint(40, 50));
+    states.clear();
     window.windowHandle()->setWindowStates(Qt::WindowFullScreen);
-    QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+    QTRY_VERIFY(states.size() >= 2 && states.last()[0].value<Qt::WindowState>() == Qt::WindowNoState);
+    QCOMPARE(states[0][0].value<Qt::WindowState>(), Qt::WindowFullScreen);
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
     QCOMPARE(window.size(), QSize(300, 200));
 }
 
