@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MusicSwitch.h"
-#include "Position.h"
-#include "platform/FileList.h"
+#include "formats/FileList.h"
+#include "formats/Position.h"
 #include "platform/Form.h"
 #include "platform/MciControl.h"
 

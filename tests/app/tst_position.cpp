@@ -1,5 +1,5 @@
 #include "app/GameState.h"
-#include "app/Position.h"
+#include "app/WindowPosition.h"
 #include "app/frmMain.h"
 #include "platform/Program.h"
 #include "support/Fixture.h"

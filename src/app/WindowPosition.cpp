@@ -1,7 +1,5 @@
-#include "Position.h"
+#include "WindowPosition.h"
 
-#include "DataPaths.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -9,7 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
+
+static_assert(kPositionTwipsPerPixel == kTwipsPerPixel, "pos.bt counts twips as the windows do");
 
 namespace {
 
@@ -19,18 +18,6 @@ std::function<bool()> g_windowsArePlacedHook;
 // The title bar's height before the window is first shown, when the window system has
 // not told its frame yet: about what the usual desktops draw.
 constexpr int kTitleBarGuess = 30;
-
-QString positionPath()
-{
-    return dataPath(QStringLiteral("system/position/pos.bt"));
-}
-
-int twipsToScreen(float twips)
-{
-    // Far beyond any screen; keeps a wild number in the file from overflowing.
-    constexpr float kLimit = 1.0e7f;
-    return static_cast<int>(std::lround(std::clamp(twips, -kLimit, kLimit) / kTwipsPerPixel));
-}
 
 ScreenAreas screens()
 {
@@ -103,7 +90,6 @@ bool windowsArePlaced()
 void readPosition(QWidget& window, StoredPosition& stored)
 {
     const bool placed = windowsArePlaced();
-    TextFileReader reader(positionPath());
     // A place read in part (a top edge that is not a number) is kept on a screen too.
     struct KeepOnScreen
     {
@@ -115,12 +101,16 @@ void readPosition(QWidget& window, StoredPosition& stored)
                 keepOnScreen(window);
         }
     } keep { window, placed };
-    stored.left = parseSingle(reader.readLine());
-    if (placed)
-        window.move(twipsToScreen(*stored.left), window.y());
-    stored.top = parseSingle(reader.readLine());
-    if (placed)
-        window.move(window.x(), twipsToScreen(*stored.top));
+    readPosition(
+        stored,
+        [&](int left) {
+            if (placed)
+                window.move(left, window.y());
+        },
+        [&](int top) {
+            if (placed)
+                window.move(window.x(), top);
+        });
 }
 
 void readPosition(QWidget& window)
@@ -131,16 +121,14 @@ void readPosition(QWidget& window)
 
 void writePosition(const QWidget& window, const StoredPosition& stored)
 {
-    float left = static_cast<float>(pixelsToTwips(window.x()));
-    float top = static_cast<float>(pixelsToTwips(window.y()));
-    if (!windowsArePlaced()) {
-        // Where the window stands is the compositor's secret: what was read goes back.
-        const QPoint centre = centredOn(screens().primary, window.size());
-        left = stored.left.value_or(static_cast<float>(pixelsToTwips(centre.x())));
-        top = stored.top.value_or(static_cast<float>(pixelsToTwips(centre.y())));
+    if (windowsArePlaced()) {
+        writePosition(window.x(), window.y());
+        return;
     }
-    const QString text = singleToText(left) + QStringLiteral("\r\n") + singleToText(top);
-    writeTextFile(positionPath(), text, WriteMode::ReplaceExisting);
+    // Where the window stands is the compositor's secret: what was read goes back.
+    const QPoint centre = centredOn(screens().primary, window.size());
+    writePositionTwips(stored.left.value_or(static_cast<float>(centre.x() * kTwipsPerPixel)),
+        stored.top.value_or(static_cast<float>(centre.y() * kTwipsPerPixel)));
 }
 
 namespace seams {

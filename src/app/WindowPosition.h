@@ -1,17 +1,18 @@
 #pragma once
 
+#include "formats/Position.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
-// The main window's place on the screen, kept in pos.bt in twips: the left edge, CR LF,
-// the top edge, and no line break after it.
+// The main window placed from pos.bt and its place written back (formats/Position.h
+// reads and writes the file).
 
 /// The screens a window may stand on: the available area of each (the screen without its
 /// panels and docks), and that of the primary screen.
@@ -23,13 +24,6 @@ struct ScreenAreas
 
 /// The screens as the window system has them now.
 ScreenAreas currentScreenAreas();
-
-/// The two edges read from pos.bt, in twips, each once it has been read.
-struct StoredPosition
-{
-    std::optional<float> left;
-    std::optional<float> top;
-};
 
 /// Whether a window whose frame (title bar and borders included) is frame, with a title
 /// bar titleHeight high along its top, stands on a screen: its whole title bar and at
