@@ -22,8 +22,8 @@ int twipsToScreen(float twips)
 
 } // namespace
 
-void readPosition(StoredPosition& stored, const std::function<void(int)>& placeLeft,
-    const std::function<void(int)>& placeTop)
+void readPosition(
+    StoredPosition& stored, const std::function<void(int)>& placeLeft, const std::function<void(int)>& placeTop)
 {
     TextFileReader reader(positionPath());
     stored.left = parseSingle(reader.readLine());
@@ -46,5 +46,6 @@ void writePositionTwips(float left, float top)
 
 void writePosition(int left, int top)
 {
-    writePositionTwips(static_cast<float>(left * kPositionTwipsPerPixel), static_cast<float>(top * kPositionTwipsPerPixel));
+    writePositionTwips(
+        static_cast<float>(left * kPositionTwipsPerPixel), static_cast<float>(top * kPositionTwipsPerPixel));
 }

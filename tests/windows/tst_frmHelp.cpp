@@ -50,9 +50,8 @@ private slots:
         frmHelp help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-            : 1.0;
+        const qreal ratio
+            = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
         QCOMPARE(help.devicePixelRatioF(), ratio);
         QCOMPARE(help.Image1->size(), QSize(49, 41));
         QVERIFY(!help.Image1->hasScaledContents());
@@ -70,7 +69,8 @@ private slots:
         QCOMPARE(QColor(shown.pixel(1, shown.height() / 2)), QColor(192, 192, 192));
         QCOMPARE(QColor(shown.pixel(shown.width() - 2, shown.height() / 2)), QColor(192, 192, 192));
         const QImage icon = picture.toImage();
-        for (const QPoint at : { QPoint(icon.width() / 2, icon.height() / 2), QPoint(icon.width() / 4, icon.height() / 2) })
+        for (const QPoint at :
+            { QPoint(icon.width() / 2, icon.height() / 2), QPoint(icon.width() / 4, icon.height() / 2) })
             QCOMPARE(QColor(shown.pixel(at + QPoint(qRound(4 * ratio), 0))), QColor(icon.pixel(at)));
     }
 
