@@ -58,7 +58,8 @@ pids+=("$game")
 
 login_title=$(line_of "$data/system/main/texts8.bt" 3)
 wait_title "$login_title"
-grep -q 'wayland' <(tr '\0' '\n' <"/proc/$game/environ") || fail "the game does not run on Wayland"
+maps_file "$game" 'libqwayland-generic\.so' || fail "the game does not run on Qt's Wayland plugin"
+maps_file "$game" 'libqxcb\.so' && fail "the game loaded Qt's X11 plugin"
 sleep 0.5
 # The login button has the focus; Tab goes to the name box, Enter logs in.
 keys Tab
