@@ -3,6 +3,7 @@
 
 #include "app/DataPaths.h"
 #include "app/GameState.h"
+#include "app/SpokenTexts.h"
 #include "app/TextTable.h"
 #include "app/frmMain.h"
 #include "platform/Clock.h"
@@ -11,6 +12,7 @@
 #include "platform/FileLimits.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
+#include "platform/Spoken.h"
 #include "platform/TextFile.h"
 #include "windows/frmBest.h"
 
@@ -123,6 +125,9 @@ void frmMain::endGame()
 void frmMain::Timer2_Timer()
 {
     Label6->setText(QString::number(labelNumber(*Label6) - 1));
+    // Read out at a few points only: every second would drown everything else.
+    if (isSpokenSecond(labelNumber(*Label6)))
+        m_notice->say(countdownSpoken(Label6->text()));
     if (Label6->text() != QStringLiteral("0"))
         return;
     Label6->setText(QStringLiteral("^^"));

@@ -33,6 +33,7 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     listColors.setColor(QPalette::Text, QColor(255, 0, 255));
     List1->setPalette(listColors);
     placeTwips(*List1, 120, 120, 5175, 3180);
+    List1->setAccessibleName(QStringLiteral("Лучшие результаты"));
 
     Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 3480, 1215, 495);
@@ -43,6 +44,7 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     connect(Command1, &QPushButton::clicked, this, &frmBest::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmBest::Command2_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
 }
 

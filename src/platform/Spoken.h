@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// What a screen reader hears of the game beyond the controls' own captions: spoken
+// names that follow a label's text, and notices read out without the focus moving.
+
+/// A notice for the screen reader: an empty widget of no size that the reader meets as
+/// a notification, read out whenever it appears. It is never seen on screen.
+class SpokenNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SpokenNotice(QWidget* parent);
+
+    /// Reads the text out now.
+    void say(const QString& text);
+
+    /// Reads the text out once its window is the active one: at once when it is, else
+    /// when the window is next activated (a box over it has closed, it is first shown).
+    /// A later text replaces one still waiting.
+    void sayWhenActive(const QString& text);
+
+    /// The text read out last, or waiting to be.
+    QString text() const { return m_text; }
+
+    /// Whether a text waits for the window to be activated.
+    bool isWaiting() const { return m_waiting; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_text;
+    bool m_waiting = false;
+};
+
+/// Gives a label a spoken name made from its text, such as "Ваш счёт: 3" for a score
+/// label that shows "3". The name follows every later change of the text.
+void setSpokenName(QLabel& label, std::function<QString(const QString& shown)> name);
