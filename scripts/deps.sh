@@ -12,6 +12,7 @@ packages=(
   libsodium-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick
   unrtf
+  at-spi2-core python3-pyatspi dbus libglib2.0-bin gsettings-desktop-schemas
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev util-linux

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"
 #include "app/GameLock.h"
+#include "app/GameScale.h"
 #include "app/GameSetup.h"
 #include "app/GameState.h"
 #include "app/MusicOption.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return *commandLine.exitCode;
 
+    // Qt takes its scale factor from the environment when the application is made.
+    applyGameScale(commandLine);
     prepareGameProcess();
     QApplication app(argc, argv);
     setUpGameApplication(app);

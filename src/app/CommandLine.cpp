@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "GameScale.h"
 #include "MusicOption.h"
 
 #include <QCommandLineParser>
@@ -49,9 +50,16 @@ QString optionNames(const QCommandLineOption& option)
 
 } // namespace
 
+QString scaleOptionName()
+{
+    return QStringLiteral("scale");
+}
+
 QList<QCommandLineOption> gameOptions()
 {
-    return { noMusicOption() };
+    return { noMusicOption(),
+        QCommandLineOption(
+            scaleOptionName(), QStringLiteral("увеличить окна игры в F раз, F от 1 до 4"), QStringLiteral("F")) };
 }
 
 ProgramUsage gameUsage()
@@ -106,6 +114,9 @@ CommandLine parseCommandLine(
             return wrong(QStringLiteral("неизвестный параметр «%1%2»")
                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
+        // An option short of its value can only be the last argument.
+        if (!arguments.isEmpty() && arguments.last() == QStringLiteral("--") + scaleOptionName())
+            return wrong(QStringLiteral("после --scale нужно число от 1 до 4"));
         return wrong(QStringLiteral("после --data нужна папка"));
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -127,9 +138,16 @@ CommandLine parseCommandLine(
     if (parser.isSet(QStringLiteral("data")) && line.dataFolder.isEmpty())
         return wrong(QStringLiteral("после --data нужна папка"));
     for (const QCommandLineOption& option : usage.options) {
-        if (parser.isSet(option.names().constFirst()))
-            line.setOptions << option.names().constFirst();
+        const QString name = option.names().constFirst();
+        if (!parser.isSet(name))
+            continue;
+        line.setOptions << name;
+        if (!option.valueName().isEmpty())
+            line.optionValues.insert(name, parser.value(name));
     }
+    if (line.optionValues.contains(scaleOptionName()) && !parseScale(line.optionValues.value(scaleOptionName())))
+        return wrong(QStringLiteral("после --scale нужно число от 1 до 4, а не «%1»")
+                         .arg(line.optionValues.value(scaleOptionName())));
     return line;
 }
 

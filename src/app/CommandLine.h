@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,12 @@ struct CommandLine
     QString dataFolder; ///< the folder of --data; empty when not given
     QStringList positional; ///< the arguments that are no option, in order
     QStringList setOptions; ///< the names of the program's own options that were given
+    /// The values of the program's own options that take one, by option name.
+    QHash<QString, QString> optionValues;
 };
+
+/// The name of the game's --scale option.
+QString scaleOptionName();
 
 /// How one program is used: its name, its positional arguments as the usage line shows
 /// them ("N [ПАПКА-ДАННЫХ]"; a program with several commands puts one usage line per
