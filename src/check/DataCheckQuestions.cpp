@@ -90,6 +90,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
     }
     report.warnAboutUnreadText(reader, path, 6, QStringLiteral("правильного ответа"));
     warnAboutRepeats(report, path, question);
+    warnAboutUnfairAnswers(report, path, question);
 
     const QString answers[4] = {question.AnsText1, question.AnsText2, question.AnsText3, question.AnsText4};
     QStringList matching;

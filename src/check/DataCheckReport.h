@@ -88,3 +88,8 @@ void checkResultFiles(DataCheckReport& report);
 /// count as the same when they differ only in case and blanks. A pair of answers that
 /// the warnings about the correct answer name already is left to them.
 void warnAboutRepeats(DataCheckReport& report, const QString& path, const GameState& question);
+
+/// Warns about what makes a question unfair that the checker can see: the correct answer
+/// is the only one with a word (of five letters or more) that starts as a word of the
+/// question does, case and ё aside; some answers start with a preposition and some do not.
+void warnAboutUnfairAnswers(DataCheckReport& report, const QString& path, const GameState& question);

@@ -115,7 +115,7 @@ void frmMain::endGame()
     frmBest best;
     // A full table keeps the results it has: one more could not be counted in best.bt.
     if (best.List1->count() < fileLimits::kListEntries)
-        best.List1->addItem(entry);
+        best.addResult(entry);
     else
         MsgBox(QStringLiteral("Таблица результатов полна: результат не записан."), MsgButtons::OK,
                MsgIcon::Exclamation, QStringLiteral("Увы..."));
@@ -146,7 +146,7 @@ void frmMain::Command6_Click()
     m_state.QuestNumb = 1;
     LoadQuest(1);
     Label3->setText(QStringLiteral("0"));
-    Label4->setText(shownText(m_state.QuestNumbCaption + QStringLiteral("1")));
+    Label4->setText(m_state.QuestNumbCaption + QStringLiteral("1"));
     for (OptionButton* option : options())
         option->setEnabled(true);
     Command1->setEnabled(true);
