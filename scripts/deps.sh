@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-svg-dev
   qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-private-dev
   libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsodium-dev libfontconfig-dev

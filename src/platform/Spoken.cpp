@@ -53,13 +53,14 @@ QAccessibleInterface* spokenInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("SpokenNotice"))
         return new NoticeInterface(static_cast<SpokenNotice*>(object));
-    if (className == QLatin1String("QLabel") && spokenNames().contains(object))
-        return new SpokenLabelInterface(static_cast<QLabel*>(object));
+    // Whatever class name Qt asks with: the label's own class is asked first.
+    if (spokenNames().contains(object))
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return new SpokenLabelInterface(label);
     return nullptr;
 }
 
-/// The interfaces above take the place of Qt's own for these objects. Installed when the
-/// first of them is made, so after Qt's own factories, which are asked later.
+/// The interfaces above take the place of Qt's own for these objects.
 void installSpokenInterfaces()
 {
     static const bool installed = [] {
@@ -69,13 +70,11 @@ void installSpokenInterfaces()
     Q_UNUSED(installed);
 }
 
-/// With a reader running, Qt makes an object's interface as soon as the object is made
-/// (a label announces its first text); that one would be Qt's own. It goes, and the next
-/// question gets the interface above.
+/// Qt makes an object's interface as soon as the object is made (a label announces its
+/// first text, whether or not a reader is running yet); that one would be Qt's own. It
+/// goes, and the next question gets the interface above.
 void renewInterface(QObject& object)
 {
-    if (!QAccessible::isActive())
-        return;
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -155,4 +155,6 @@ void frmMain::Command6_Click()
     Command7->setEnabled(true);
     Command8->setEnabled(true);
     Command9->setEnabled(true);
+    // The answers were disabled when the question was spoken after a game that had ended.
+    focusAnswers();
 }
