@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -100,20 +99,17 @@ void frmZal::setAnswerCaptions(const std::array<QString, 4>& answers)
 
 void frmZal::nameBars()
 {
-    QStringList all;
     for (int bar = 0; bar < 4; ++bar) {
         QString name = Label2[bar]->text();
         if (!m_answers[bar].isEmpty())
             name += QStringLiteral(" «%1»").arg(m_answers[bar]);
         name += QStringLiteral(": %1 %").arg(m_percents[bar]);
-        // The reader reads the captions under the bars when the window opens; the bars
-        // themselves are met in its review of the window.
+        // The reader reads the captions under the bars when the window opens, with the
+        // window's name; the bars themselves are met in its review of the window.
         Label2[bar]->setAccessibleName(name);
         shapes()[bar]->setAccessibleName(name);
         shapes()[bar]->setAccessibleDescription(QStringLiteral("Столбик голосования"));
-        all << name;
     }
-    setAccessibleDescription(all.join(QStringLiteral("; ")));
 }
 
 void frmZal::readTextTable()

@@ -134,3 +134,9 @@ void setSpokenName(QLabel& label, std::function<QString(const QString& shown)> n
     });
     renewInterface(label);
 }
+
+void setSpokenLabel(QLabel& caption, QWidget& control)
+{
+    if (!caption.text().contains(u'&'))
+        caption.setBuddy(&control);
+}

@@ -43,3 +43,9 @@ private:
 /// Gives a label a spoken name made from its text, such as "Ваш счёт: 3" for a score
 /// label that shows "3". The name follows every later change of the text.
 void setSpokenName(QLabel& label, std::function<QString(const QString& shown)> name);
+
+/// Makes a caption the label a screen reader says with a control beside it, such as
+/// "Язык:" with the language list: Qt's reader bridge names a list by its current item
+/// and tells the caption through this link. A caption with an '&' is left alone, since
+/// the link would show the '&' as an underline.
+void setSpokenLabel(QLabel& caption, QWidget& control);

@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
+#include "platform/Spoken.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent)
 
     setCloseOnEscape(true);
     Form_Load();
+    setSpokenLabel(*Label1, *Combo1);
+    setSpokenLabel(*Label2, *Combo2);
 }
 
 void frmOptions::Form_Load()
