@@ -1,6 +1,6 @@
 #include "GameLock.h"
 
-#include "DataPaths.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

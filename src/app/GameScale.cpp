@@ -1,6 +1,6 @@
 #include "GameScale.h"
 
-#include "CommandLine.h"
+#include "GameUsage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,24 +1,25 @@
 #include "frmMain.h"
 
-#include "DataPaths.h"
 #include "GameState.h"
-#include "Palette.h"
-#include "Position.h"
-#include "TextTable.h"
-#include "platform/CaptionLabel.h"
+#include "WindowPosition.h"
+#include "formats/DataPaths.h"
+#include "formats/Palette.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CaptionLabel.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FrameBox.h"
+#include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
 #include "platform/ShownText.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "players/frmLogin.h"
-#include "quiz/QuestionBank.h"
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmOptions.h"
@@ -187,7 +188,7 @@ void frmMain::Form_Load()
         return;
     if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
             readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
-                        [this](int entry, const QColor& color) { applyPaletteEntry(entry, color); });
+                        [this](int entry, PaletteRgb color) { applyPaletteEntry(entry, QColor(color)); });
             openGame();
         }))
         return;

@@ -2,10 +2,9 @@
 
 #include "BankTable.h"
 #include "CsvWriter.h"
-#include "app/DataFolderOverride.h"
-#include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +24,7 @@ BankExport exportQuestionBank(const QString& dataFolder)
     for (const int16_t level : levelFolderNumbers(bank)) {
         for (const int16_t number : questionFileNumbers(questionFolderPath(level))) {
             const QString path = questionFilePath(level, number);
-            GameState state;
+            Question state;
             try {
                 readQuestionFile(path, state);
             } catch (const FileError& failure) {

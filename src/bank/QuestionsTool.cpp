@@ -3,11 +3,11 @@
 #include "BankExport.h"
 #include "BankImport.h"
 #include "CsvReader.h"
-#include "app/CommandLine.h"
-#include "app/DataFolderOverride.h"
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "quiz/QuestionBank.h"
+#include "formats/CommandLine.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 
 #include <QDir>
 #include <QFile>

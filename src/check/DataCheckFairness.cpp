@@ -2,7 +2,7 @@
 // gives its correct answer away, and answers that do not all take the question's form.
 
 #include "DataCheckReport.h"
-#include "app/GameState.h"
+#include "formats/QuestionBank.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -65,7 +65,7 @@ bool startsWithPreposition(const QString& answer)
 
 } // namespace
 
-void warnAboutUnfairAnswers(DataCheckReport& report, const QString& path, const GameState& question)
+void warnAboutUnfairAnswers(DataCheckReport& report, const QString& path, const Question& question)
 {
     const std::array<QString, 4> answers { question.AnsText1, question.AnsText2, question.AnsText3, question.AnsText4 };
     const QSet<QString> questionStems = wordStems(question.QuestText);

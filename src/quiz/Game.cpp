@@ -1,19 +1,19 @@
 // Playing the game on the main window: submitting answers, the countdown, a new game
 // and the end of a game.
 
-#include "app/DataPaths.h"
 #include "app/GameState.h"
 #include "app/SpokenTexts.h"
-#include "app/TextTable.h"
 #include "app/frmMain.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/FileLimits.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
-#include "platform/FileLimits.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
 #include "platform/Spoken.h"
-#include "platform/TextFile.h"
 #include "windows/frmBest.h"
 
 #include <QLabel>

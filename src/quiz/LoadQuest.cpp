@@ -1,11 +1,11 @@
 // Loading a question onto the main window.
 
 #include "AnswerOrder.h"
-#include "QuestionBank.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "platform/Random.h"
 

@@ -1,7 +1,7 @@
 // How large the game is drawn: the scale of --scale, and the desktop font's size read
 // from the desktop's own settings, as a ratio to the design's 8.25 points.
 
-#include "app/CommandLine.h"
+#include "app/GameUsage.h"
 #include "app/GameScale.h"
 
 #include <QTemporaryDir>

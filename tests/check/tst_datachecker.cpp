@@ -1,6 +1,6 @@
 #include "check/DataChecker.h"
-#include "app/DataPaths.h"
-#include "app/TextTableMaps.h"
+#include "formats/DataPaths.h"
+#include "formats/TextTableMaps.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 

@@ -1,8 +1,8 @@
+#include "formats/BestTable.h"
+#include "platform/Dialogs.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "platform/Dialogs.h"
-#include "windows/BestTable.h"
 #include "windows/frmBest.h"
 
 #include <QDir>

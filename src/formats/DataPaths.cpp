@@ -1,6 +1,6 @@
 #include "DataPaths.h"
 
-#include "platform/AppDir.h"
+#include "AppDir.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,5 @@
 #include "CommandLine.h"
 
-#include "GameScale.h"
-#include "MusicOption.h"
-
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -50,28 +47,6 @@ QString optionNames(const QCommandLineOption& option)
 
 } // namespace
 
-QString scaleOptionName()
-{
-    return QStringLiteral("scale");
-}
-
-QList<QCommandLineOption> gameOptions()
-{
-    return { noMusicOption(),
-        QCommandLineOption(
-            scaleOptionName(), QStringLiteral("увеличить окна игры в F раз, F от 1 до 4"), QStringLiteral("F")) };
-}
-
-ProgramUsage gameUsage()
-{
-    return { QStringLiteral("viktorina"), QString(),
-        QStringLiteral("Викторина «Эрудит»: вопросы с четырьмя ответами, три подсказки и таблица лучших.\n"
-                       "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
-                       "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
-                       "запуске недостающими файлами из установленной копии.\n"),
-        0, gameOptions() };
-}
-
 QString usageText(const ProgramUsage& usage)
 {
     const QString lead = QStringLiteral("Использование: ");
@@ -115,8 +90,14 @@ CommandLine parseCommandLine(
                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         // An option short of its value can only be the last argument.
-        if (!arguments.isEmpty() && arguments.last() == QStringLiteral("--") + scaleOptionName())
-            return wrong(QStringLiteral("после --scale нужно число от 1 до 4"));
+        if (usage.wrongValue && !arguments.isEmpty()) {
+            for (const QCommandLineOption& option : usage.options) {
+                const QString name = option.names().constFirst();
+                if (!option.valueName().isEmpty() && arguments.last() == QStringLiteral("--") + name)
+                    if (const auto complaint = usage.wrongValue(name, std::nullopt))
+                        return wrong(*complaint);
+            }
+        }
         return wrong(QStringLiteral("после --data нужна папка"));
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -145,9 +126,11 @@ CommandLine parseCommandLine(
         if (!option.valueName().isEmpty())
             line.optionValues.insert(name, parser.value(name));
     }
-    if (line.optionValues.contains(scaleOptionName()) && !parseScale(line.optionValues.value(scaleOptionName())))
-        return wrong(QStringLiteral("после --scale нужно число от 1 до 4, а не «%1»")
-                         .arg(line.optionValues.value(scaleOptionName())));
+    if (usage.wrongValue) {
+        for (auto value = line.optionValues.cbegin(); value != line.optionValues.cend(); ++value)
+            if (const auto complaint = usage.wrongValue(value.key(), value.value()))
+                return wrong(*complaint);
+    }
     return line;
 }
 

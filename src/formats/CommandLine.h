@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
 
 class QTextStream;
 
 // The command lines of the game and its tools. Every program knows --help, --version
-// and --data DIR; the game's own options are declared in gameOptions().
+// and --data DIR; the game's own options are declared in gameOptions() (app/GameUsage.h).
 
 /// What a command line asked for.
 struct CommandLine
@@ -27,9 +29,6 @@ struct CommandLine
     QHash<QString, QString> optionValues;
 };
 
-/// The name of the game's --scale option.
-QString scaleOptionName();
-
 /// How one program is used: its name, its positional arguments as the usage line shows
 /// them ("N [ПАПКА-ДАННЫХ]"; a program with several commands puts one usage line per
 /// command, separated by "\n"), a few lines of what it does, and its own options.
@@ -40,13 +39,11 @@ struct ProgramUsage
     QString description;
     int maxPositional = 0;
     QList<QCommandLineOption> options;
+    /// What is wrong with the value of one of the program's own options, for the usage
+    /// error, or nothing when it is right: asked with the option's name and its value,
+    /// or with no value when the option ends the command line without one.
+    std::function<std::optional<QString>(const QString& name, const std::optional<QString>& value)> wrongValue = nullptr;
 };
-
-/// The options of the game itself, beside --help, --version and --data.
-QList<QCommandLineOption> gameOptions();
-
-/// How the game is used.
-ProgramUsage gameUsage();
 
 /// The help text of a program, as --help prints it.
 QString usageText(const ProgramUsage& usage);
