@@ -10,6 +10,16 @@ bool takesSingular(int n) { return n % 10 == 1 && n % 100 != 11; }
 /// Whether a count takes "секунды": 2..4, 22..24, but not 12..14.
 bool takesPaucal(int n) { return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14); }
 
+/// "очко", "очка" or "очков" for a count.
+QString pointsWord(int n)
+{
+    if (takesSingular(n))
+        return QStringLiteral("очко");
+    if (takesPaucal(n))
+        return QStringLiteral("очка");
+    return QStringLiteral("очков");
+}
+
 } // namespace
 
 QString secondsLeftText(int seconds)
@@ -67,4 +77,26 @@ QString removedAnswersText(const std::array<int, 2>& removed, const std::array<Q
         parts << QStringLiteral("%1: %2").arg(place + 1).arg(answers[place]);
     return QStringLiteral("Убраны два неверных ответа. Ответ ") + parts.join(QStringLiteral(", ответ "))
         + QStringLiteral(" недоступны.");
+}
+
+QString bestEntrySpoken(const QString& entry)
+{
+    // The score, the name, the date and the time, each after "___" but the score, after
+    // "__". A name may hold "___" itself: the date and the time are the last two fields.
+    const QString separator = QStringLiteral("___");
+    if (!entry.startsWith(QStringLiteral("__")))
+        return entry;
+    const qsizetype afterScore = entry.indexOf(separator, 2);
+    const qsizetype beforeTime = entry.lastIndexOf(separator);
+    const qsizetype beforeDate = beforeTime > 0 ? entry.lastIndexOf(separator, beforeTime - 1) : -1;
+    if (afterScore < 0 || beforeDate <= afterScore)
+        return entry;
+    const QString score = entry.mid(2, afterScore - 2);
+    bool isNumber = false;
+    const int points = score.toInt(&isNumber);
+    const QString name = entry.mid(afterScore + 3, beforeDate - afterScore - 3);
+    const QString date = entry.mid(beforeDate + 3, beforeTime - beforeDate - 3);
+    const QString time = entry.mid(beforeTime + 3);
+    return QStringLiteral("%1: %2 %3, %4, %5")
+        .arg(name, score, isNumber ? pointsWord(points < 0 ? -points : points) : QStringLiteral("очков"), date, time);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-// The texts a screen reader speaks for the main window, beside what the window shows.
+// The texts a screen reader speaks for the game's windows, beside what they show.
 
 /// "Осталось 42 секунды", "Осталась 1 секунда", "Осталось 5 секунд".
 QString secondsLeftText(int seconds);
@@ -26,3 +26,8 @@ QString questionAnnouncement(const QString& numberCaption, const QString& questi
 
 /// What is read out after fifty-fifty: the two answers taken away, by place 0..3.
 QString removedAnswersText(const std::array<int, 2>& removed, const std::array<QString, 4>& answers);
+
+/// A result of the best-results table as it is read out: "Ivan: 12 очков, 26.12.2026,
+/// 00:24:31" for "__12___Ivan___26.12.2026___00:24:31". An entry of another shape is read
+/// as it is.
+QString bestEntrySpoken(const QString& entry);

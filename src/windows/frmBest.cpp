@@ -1,5 +1,6 @@
 #include "frmBest.h"
 
+#include "app/SpokenTexts.h"
 #include "formats/BestTable.h"
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
@@ -10,6 +11,7 @@
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,6 +71,16 @@ void frmBest::Form_Load()
         readBestTable([&read](const QString& entry) { read << entry; }, &m_storedShown);
     });
     List1->addItems(read);
+    // Only for a reader that runs: a full table would open in twice the time.
+    if (QAccessible::isActive())
+        for (int i = 0; i < List1->count(); ++i)
+            speakEntry(*List1->item(i));
+}
+
+void frmBest::speakEntry(QListWidgetItem& item)
+{
+    // Read out as a sentence, not letter for letter with its underscores.
+    item.setData(Qt::AccessibleTextRole, bestEntrySpoken(item.text()));
 }
 
 void frmBest::Command1_Click()
@@ -89,6 +101,7 @@ void frmBest::addResult(const QString& entry)
 {
     List1->addItem(entry);
     m_unsavedResult = List1->item(List1->count() - 1);
+    speakEntry(*m_unsavedResult);
 }
 
 bool frmBest::Form_QueryUnload()

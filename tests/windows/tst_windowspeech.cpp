@@ -77,6 +77,8 @@ private slots:
     void dialledNumberLeavesTheFocusOnTheKeypad();
     void pollBarsSayTheirAnswerAndHeight();
     void resultsOptionsHistoryAndAboutControlsAreNamed();
+    void resultsAreReadAsSentences_data();
+    void resultsAreReadAsSentences();
     void escapeClosesTheWindowsWithACloseBox_data();
     void escapeClosesTheWindowsWithACloseBox();
     void escapeOnTheResultsAsksToSaveAsTheCloseBoxDoes();
@@ -206,6 +208,39 @@ void TestWindowSpeech::resultsOptionsHistoryAndAboutControlsAreNamed()
     QCOMPARE(spoken(history.rtb), expected(QAccessible::EditableText, QStringLiteral("История игры")));
     frmHelp help;
     QCOMPARE(spoken(help.Image1), expected(QAccessible::Graphic, QStringLiteral("Значок игры")));
+}
+
+void TestWindowSpeech::resultsAreReadAsSentences_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("1") << "__1___Ivan___26.12.2026___00:24:31" << "Ivan: 1 очко, 26.12.2026, 00:24:31";
+    QTest::newRow("3") << "__3___Мирдо___01.06.2004___14:05:09" << "Мирдо: 3 очка, 01.06.2004, 14:05:09";
+    QTest::newRow("11") << "__11___Зорва___1___2" << "Зорва: 11 очков, 1, 2";
+    QTest::newRow("22") << "__22___Тавран___1___2" << "Тавран: 22 очка, 1, 2";
+    QTest::newRow("name with underscores") << "__5___a___b___1___2" << "a___b: 5 очков, 1, 2";
+    QTest::newRow("another shape") << "просто строка" << "просто строка";
+    QTest::newRow("too few fields") << "__5___Ivan" << "__5___Ivan";
+}
+
+void TestWindowSpeech::resultsAreReadAsSentences()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, spoken);
+    ScriptedDialogs dialogs;
+    m_fx->writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\n") + entry + QStringLiteral("\r\n"));
+    SpokenEvents reader;
+    frmBest best;
+    best.addResult(entry);
+    QCOMPARE(best.entries(), (QStringList{entry, entry}));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(best.List1);
+    QCOMPARE(list->childCount(), 2);
+    // The one read from the table and the game's new one.
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(list->child(row)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(row)->text(QAccessible::Name), spoken);
+    }
+    QCOMPARE(best.List1->item(1)->text(), entry);
 }
 
 void TestWindowSpeech::escapeClosesTheWindowsWithACloseBox_data()
