@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -137,6 +138,13 @@ void setSpokenName(QLabel& label, std::function<QString(const QString& shown)> n
 
 void setSpokenLabel(QLabel& caption, QWidget& control)
 {
-    if (!caption.text().contains(u'&'))
-        caption.setBuddy(&control);
+    if (caption.text().contains(u'&'))
+        return;
+    caption.setBuddy(&control);
+    // A reader that says a list by its label says no item, so the item is the list's
+    // description.
+    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        list->setAccessibleDescription(list->currentText());
+        QObject::connect(list, &QComboBox::currentTextChanged, list, &QWidget::setAccessibleDescription);
+    }
 }

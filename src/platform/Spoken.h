@@ -46,6 +46,7 @@ void setSpokenName(QLabel& label, std::function<QString(const QString& shown)> n
 
 /// Makes a caption the label a screen reader says with a control beside it, such as
 /// "Язык:" with the language list: Qt's reader bridge names a list by its current item
-/// and tells the caption through this link. A caption with an '&' is left alone, since
-/// the link would show the '&' as an underline.
+/// and tells the caption through this link. A reader that then says the label says no
+/// item, so a list's current item becomes its description. A caption with an '&' is
+/// left alone, since the link would show the '&' as an underline.
 void setSpokenLabel(QLabel& caption, QWidget& control);

@@ -204,6 +204,14 @@ void TestWindowSpeech::resultsOptionsHistoryAndAboutControlsAreNamed()
     QVERIFY(labels(options.Label1, options.Combo1));
     QVERIFY(labels(options.Label2, options.Combo2));
     QCOMPARE(options.Label1->text(), QStringLiteral("Категория:"));
+    // A reader that says the label says no item: the item is the description.
+    QCOMPARE(spokenAll({options.Combo1, options.Combo2}),
+             (QStringList{
+                 expected(QAccessible::ComboBox, QStringLiteral("Общие знания"), QStringLiteral("Общие знания")),
+                 expected(QAccessible::ComboBox, QStringLiteral("русский"), QStringLiteral("русский")),
+             }));
+    options.Combo1->setCurrentIndex(2);
+    QCOMPARE(spokenDescription(options.Combo1), QStringLiteral("Наука"));
     frmHistory history;
     QCOMPARE(spoken(history.rtb), expected(QAccessible::EditableText, QStringLiteral("История игры")));
     frmHelp help;
