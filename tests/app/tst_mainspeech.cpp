@@ -46,6 +46,8 @@ private slots:
     void fiftyFiftySpeaksTheRemovedAnswersAndTabMovesOn_data();
     void fiftyFiftySpeaksTheRemovedAnswersAndTabMovesOn();
     void lifelineDescriptionSaysWhetherItCanBeUsed();
+    void phoneAndPollGiveTheFocusBackToTheAnswers_data();
+    void phoneAndPollGiveTheFocusBackToTheAnswers();
 
 private:
     struct Game;
@@ -289,6 +291,37 @@ void TestMainSpeech::lifelineDescriptionSaysWhetherItCanBeUsed()
     g.dialogs.answerNext(MsgResult::Yes);
     g.main.Command6_Click(); // a new game gives the lifelines back
     QCOMPARE(spokenDescription(g.main.Command7), QStringLiteral("Подсказка доступна"));
+}
+
+void TestMainSpeech::phoneAndPollGiveTheFocusBackToTheAnswers_data()
+{
+    QTest::addColumn<int>("lifeline"); // 8: the phone, 9: the poll
+    QTest::addColumn<QString>("window");
+    QTest::newRow("phone") << 8 << "frmTel";
+    QTest::newRow("poll") << 9 << "frmZal";
+}
+
+void TestMainSpeech::phoneAndPollGiveTheFocusBackToTheAnswers()
+{
+    QFETCH(int, lifeline);
+    QFETCH(QString, window);
+    Fixture fx;
+    Game g(fx);
+    g.activate();
+    QPushButton* button = lifeline == 8 ? g.main.Command8 : g.main.Command9;
+    button->setFocus(Qt::TabFocusReason);
+    QWidget* focusWhileOpen = nullptr;
+    g.dialogs.onModal = [&](QDialog& opened) {
+        focusWhileOpen = g.main.focusWidget();
+        opened.close();
+    };
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(g.dialogs.modalWindows.last(), window); // after the login window
+    // The used button would keep the focus and swallow Tab; the selected answer has it.
+    QCOMPARE(focusWhileOpen, g.main.Option1);
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(g.main.Option1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), g.main.Command7);
 }
 
 VIKTORINA_TEST_MAIN(TestMainSpeech)
