@@ -102,6 +102,8 @@ void frmBest::addResult(const QString& entry)
     List1->addItem(entry);
     m_unsavedResult = List1->item(List1->count() - 1);
     speakEntry(*m_unsavedResult);
+    // The reader says the list without an entry of it when the window opens.
+    List1->setAccessibleDescription(QStringLiteral("Ваш результат: ") + bestEntrySpoken(entry));
 }
 
 bool frmBest::Form_QueryUnload()
@@ -124,8 +126,10 @@ void frmBest::Command2_Click()
     const int row = List1->currentRow();
     if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) {
         QListWidgetItem* const taken = List1->takeItem(row);
-        if (taken == m_unsavedResult)
+        if (taken == m_unsavedResult) {
             m_unsavedResult = nullptr;
+            List1->setAccessibleDescription(QString());
+        }
         delete taken;
         // The list would move the selection to the next entry, and a second click would
         // delete that one too; the player picks the next entry to delete.

@@ -249,6 +249,12 @@ void TestWindowSpeech::resultsAreReadAsSentences()
         QCOMPARE(list->child(row)->text(QAccessible::Name), spoken);
     }
     QCOMPARE(best.List1->item(1)->text(), entry);
+    QCOMPARE(spokenDescription(best.List1), QStringLiteral("Ваш результат: ") + spoken);
+    // Deleted, the result is no longer told.
+    best.List1->setCurrentRow(1);
+    best.Command2->click();
+    QCOMPARE(best.entries(), QStringList{entry});
+    QCOMPARE(spokenDescription(best.List1), QString());
 }
 
 void TestWindowSpeech::escapeClosesTheWindowsWithACloseBox_data()
