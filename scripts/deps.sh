@@ -8,12 +8,14 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-svg-dev
   qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-private-dev
   libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsodium-dev libfontconfig-dev libxcb1-dev libgstreamer1.0-dev
   xvfb xauth xdotool x11-utils imagemagick
   weston qt6-wayland
   unrtf
+  at-spi2-core python3-pyatspi dbus libglib2.0-bin gsettings-desktop-schemas
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev util-linux

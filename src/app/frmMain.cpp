@@ -90,6 +90,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top,
 frmMain::frmMain(GameState& state, QWidget* parent) : Form(parent), m_state(state)
 {
     buildControls();
+    nameControls();
     Form_Initialize();
 }
 

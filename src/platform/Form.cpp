@@ -52,7 +52,13 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (m_closeOnEscape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            // The close box's way, so the window ends as a click on it ends it.
+            close();
+        } else {
+            event->ignore();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

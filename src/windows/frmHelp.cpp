@@ -35,6 +35,7 @@ frmHelp::frmHelp(QWidget* parent)
     // The picture box's border lies inside it; the image starts where the border ends.
     Image1->move(Picture1->contentsRect().topLeft());
     drawImage1();
+    Image1->setAccessibleName(QStringLiteral("Значок игры"));
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setTextFormat(Qt::PlainText);
@@ -60,6 +61,7 @@ frmHelp::frmHelp(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmHelp::Command2_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
 }
 
