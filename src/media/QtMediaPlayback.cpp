@@ -4,6 +4,7 @@
 #include "QtMediaPlayback.h"
 
 #include "VideoFrameImage.h"
+#include "VideoQueueLimit.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -13,7 +14,7 @@
 
 QtMediaPlayback::QtMediaPlayback(
     QObject* owner, const QString& file, bool withVideo, bool muted, MediaListener* listener)
-    : m_player(new QMediaPlayer(owner))
+    : m_player((limitQueuedVideo(), new QMediaPlayer(owner)))
     , m_audio(new QAudioOutput(owner))
 {
     m_audio->setMuted(muted);
