@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the main window: the spoken names of its controls and
 // the notices of a new question.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 /// Holds the queues of decoded frames in front of Qt's video sink to a fifth of a second

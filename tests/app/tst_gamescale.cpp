@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How large the game is drawn: the scale of --scale, and the desktop font's size read
 // from the desktop's own settings, as a ratio to the design's 8.25 points.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the main window: the spoken names of its controls, the
 // new question read out once without the player moving, the countdown at 30, 10 and 5
 // seconds, and fifty-fifty.

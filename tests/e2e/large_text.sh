@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Large text: the windows are drawn larger by --scale, and by the ratio of the desktop's
 # default font to the design's 8.25 points (GNOME's setting, kept in a settings file of
 # the test's own), and at their design size on a desktop the game does not know. The

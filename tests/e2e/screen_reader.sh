@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a screen reader meets it: the real program on a session bus of its own,
 # with the accessibility bus of at-spi2-core, read through AT-SPI as Orca reads it. The
 # login is made by keys, one question is answered by keys, and the focused object after

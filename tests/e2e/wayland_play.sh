@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game under Wayland: weston runs nested in the X server of xvfb-run (its X11
 # backend, which takes xdotool's keys), and the game runs on it with QT_QPA_PLATFORM=wayland.
 # The login by keys, one question answered with 2 and Enter, a second start that is told

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the game's other windows: the names and roles of
 // their controls, the poll's bars, the phone's keypad keeping the focus, and Escape
 // closing the windows that have a close box as that box does.
