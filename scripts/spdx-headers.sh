@@ -26,7 +26,7 @@ licence_tag=SPDX-License-Identifier
 comment_style() {
   case "$1" in
     *.cpp | *.h) echo '// |' ;;
-    *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.desktop | *.lintian-overrides | *.supp \
+    *.sh | *.py | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.desktop | *.lintian-overrides | *.supp \
       | .clang-format | .gitignore | .ci/*) echo '# |' ;;
     *.1.in | *.6.in) echo '.\" |' ;;
     *.xml.in) echo '<!-- | -->' ;;

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running game through AT-SPI and plays its login and one question by keys.
 
 The names, roles and descriptions checked are what Orca speaks: a failure prints what
