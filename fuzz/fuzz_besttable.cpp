@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/BestTable.h"
 #include "formats/FileErrors.h"
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("top/best.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::BestTable).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     QStringList entries;

@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/PlayerFiles.h"
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("users/config/config.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::LastPlayer).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     std::optional<int16_t> position;

@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/PasswordSettings.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/pass/passwords.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::PasswordSettings).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     std::optional<PasswordHashes> hashes;

@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/SavedGame.h"
 
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("save/save.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::SavedGame).path, data, size);
 
     std::optional<SavedGame> game;
     try {

@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "MusicSwitch.h"
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/TextTable.h"
 #include "frmMain.h"
@@ -38,7 +38,7 @@ bool frmLoad::Form_Load()
     mmc.setMuted(!MusicSwitch::isOn());
     mmc.setWait(true);
     mmc.setShareable(false);
-    mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));
+    mmc.setFileName(dataFilePath(DataFileKind::Video));
     m_hasVideo = QFileInfo(mmc.fileName()).isFile();
     mmc.Command(QStringLiteral("Open"));
     mmc.Command(QStringLiteral("Play"));

@@ -2,13 +2,14 @@
 
 #include "GameState.h"
 #include "WindowPosition.h"
+#include "formats/DataFiles.h"
 #include "formats/DataPaths.h"
 #include "formats/Palette.h"
 #include "formats/QuestionBank.h"
 #include "formats/TextFile.h"
 #include "formats/TextTable.h"
-#include "platform/Colors.h"
 #include "platform/CaptionLabel.h"
+#include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -186,7 +187,7 @@ void frmMain::Form_Load()
     if (!runLoadStage(fileNotFoundText(QStringLiteral("mx.bt")), [this] { m_state.QuestLimit = readQuestionLimit(); }))
         return;
     if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
-            readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
+            readPalette(dataFilePath(DataFileKind::Palette),
                         [this](int entry, PaletteRgb color) { applyPaletteEntry(entry, QColor(color)); });
             openGame();
         }))
@@ -284,7 +285,7 @@ QString frmMain::gameTitle() const
 
 void frmMain::startMusic()
 {
-    TextFileReader reader(dataPath(QStringLiteral("system/sounds/config.bt")));
+    TextFileReader reader(dataFilePath(DataFileKind::MusicList), dataFileBound(DataFileKind::MusicList));
     reader.skipLine();
     reader.skipLine();
     mmc.setWait(true);

@@ -1,6 +1,6 @@
 #include "BestTable.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "FileErrors.h"
 #include "TextFile.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 QString bestPath()
 {
-    return dataPath(QStringLiteral("top/best.bt"));
+    return dataFilePath(DataFileKind::BestTable);
 }
 
 /// Keeps the bytes of a table whose entries cannot be counted in best.bt.bak, so that
@@ -41,7 +41,7 @@ void readBestTable(const std::function<void(const QString&)>& add, bool* countRe
 {
     if (countRead)
         *countRead = false;
-    TextFileReader reader(bestPath(), fileLimits::kBestTable);
+    TextFileReader reader(bestPath(), dataFileBound(DataFileKind::BestTable));
     const int16_t count = reader.readInt16();
     if (countRead)
         *countRead = true;

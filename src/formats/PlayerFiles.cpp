@@ -1,5 +1,6 @@
 #include "PlayerFiles.h"
 
+#include "DataFiles.h"
 #include "DataPaths.h"
 #include "FileErrors.h"
 #include "TextFile.h"
@@ -11,12 +12,12 @@ namespace {
 
 QString playerListPath()
 {
-    return dataPath(QStringLiteral("users/config/users.bt"));
+    return dataFilePath(DataFileKind::PlayerList);
 }
 
 QString lastPlayerPath()
 {
-    return dataPath(QStringLiteral("users/config/config.bt"));
+    return dataFilePath(DataFileKind::LastPlayer);
 }
 
 bool hasLineBreak(const QString& name)
@@ -54,7 +55,7 @@ bool isSafePlayerFileName(const QString& name)
 
 void readPlayerList(const std::function<void(const QString&)>& add)
 {
-    TextFileReader reader(playerListPath(), fileLimits::kPlayerList);
+    TextFileReader reader(playerListPath(), dataFileBound(DataFileKind::PlayerList));
     const int16_t count = reader.readInt16();
     // A 16-bit counter would wrap after 32767 names and read on to the end of the file.
     for (int k = 1; k <= count; ++k)
@@ -86,7 +87,7 @@ void writePlayerList(const QStringList& names)
 
 int16_t readLastPlayer()
 {
-    TextFileReader reader(lastPlayerPath());
+    TextFileReader reader(lastPlayerPath(), dataFileBound(DataFileKind::LastPlayer));
     return reader.readInt16();
 }
 

@@ -1,9 +1,10 @@
 #include "TextTable.h"
 
+#include "DataFiles.h"
 #include "DataPaths.h"
 #include "FileErrors.h"
 
-TextTable::TextTable(const QString& fileName) : m_reader(textTablePath(fileName), fileLimits::kTextTable)
+TextTable::TextTable(const QString& fileName) : m_reader(textTablePath(fileName), dataFileBound(DataFileKind::TextTable))
 {
     m_reader.skipLine();
     m_reader.skipLine();

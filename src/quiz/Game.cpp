@@ -3,7 +3,7 @@
 
 #include "app/GameState.h"
 #include "app/frmMain.h"
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/FileLimits.h"
 #include "formats/TextFile.h"
@@ -84,7 +84,7 @@ void frmMain::Command1_Click()
     // The protocol is a record for the question authors; an answer that cannot be
     // recorded (the folder is gone, the disk is full) still counts.
     try {
-        writeTextFile(dataPath(QStringLiteral("system/protocol.bt")),
+        writeTextFile(dataFilePath(DataFileKind::Protocol),
                       QStringLiteral("\r\n") + m_state.UserAnsText + QStringLiteral("\r\n") + judgedCorrect,
                       WriteMode::Append);
     } catch (const FileError&) {

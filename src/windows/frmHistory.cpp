@@ -1,6 +1,6 @@
 #include "frmHistory.h"
 
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
@@ -52,7 +52,7 @@ void frmHistory::Form_Load()
     // Any other failure of the box (a missing help folder, a file it cannot read) leaves
     // the window open with an empty box.
     runLoadStage(notFoundFileText(QStringLiteral("history.bt")),
-        [this] { rtb->LoadFile(dataPath(QStringLiteral("help/history.bt"))); });
+        [this] { rtb->LoadFile(dataFilePath(DataFileKind::History)); });
 }
 
 void frmHistory::Command1_Click()
