@@ -1,7 +1,9 @@
 // The table of the data files against what it describes: the bundled data folder, the
-// build's and the install's list of the files written back.
+// build's and the install's list of the files written back, and the fill of a user's
+// folder.
 
 #include "formats/DataFiles.h"
+#include "formats/DataPaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +23,7 @@ private slots:
     void buildAndInstallKeepTheFilesWrittenBack();
     void fileBelongsToItsFirstRow_data();
     void fileBelongsToItsFirstRow();
+    void fillCopiesNoFileTheGameMakes();
 };
 
 namespace {
@@ -44,6 +47,14 @@ QStringList bundledFiles()
 bool isFamily(const DataFile& file)
 {
     return QLatin1String(file.path).contains(u'*');
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
 }
 
 } // namespace
@@ -140,6 +151,24 @@ void TestDataFiles::fileBelongsToItsFirstRow()
     QCOMPARE(file->kind, kind);
     QCOMPARE(file->sizeBound, bound);
     QCOMPARE(file->kept(), kept);
+}
+
+void TestDataFiles::fillCopiesNoFileTheGameMakes()
+{
+    QTemporaryDir installed;
+    QTemporaryDir user;
+    writeFile(installed.filePath(QStringLiteral("top/best.bt")), "0\r\n");
+    writeFile(installed.filePath(QStringLiteral("users/config/users.bt")), "0\r\n");
+    writeFile(installed.filePath(QStringLiteral("users/Ivan.bt")), "Ivan\r\n-1\r\n");
+    writeFile(installed.filePath(QStringLiteral("system/protocol.bt")), "\r\nМосква\r\nTrue");
+    const QString to = user.filePath(QStringLiteral("data"));
+
+    QVERIFY(fillDataFolder(installed.path(), to));
+
+    QVERIFY(QFileInfo::exists(to + QStringLiteral("/top/best.bt")));
+    QVERIFY(QFileInfo::exists(to + QStringLiteral("/users/config/users.bt")));
+    QVERIFY(!QFileInfo::exists(to + QStringLiteral("/users/Ivan.bt")));
+    QVERIFY(!QFileInfo::exists(to + QStringLiteral("/system/protocol.bt")));
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)
