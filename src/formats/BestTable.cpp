@@ -1,5 +1,6 @@
 #include "BestTable.h"
 
+#include "CountedList.h"
 #include "DataFiles.h"
 #include "FileErrors.h"
 #include "TextFile.h"
@@ -42,20 +43,12 @@ void readBestTable(const std::function<void(const QString&)>& add, bool* countRe
     if (countRead)
         *countRead = false;
     TextFileReader reader(bestPath(), dataFileBound(DataFileKind::BestTable));
-    const int16_t count = reader.readInt16();
-    if (countRead)
-        *countRead = true;
-    // A 16-bit counter would wrap after 32767 entries and read on to the end of the file.
-    for (int k = 1; k <= count; ++k)
-        add(reader.readLine());
+    readCountedList(reader, add, countRead);
 }
 
 QString bestTableText(const QStringList& entries)
 {
-    QString text = QString::number(entries.size());
-    for (const QString& entry : entries)
-        text += QStringLiteral("\r\n") + entry;
-    return text + QStringLiteral("\r\n");
+    return countedListText(entries);
 }
 
 void writeBestTable(const QStringList& entries)

@@ -1,5 +1,6 @@
 #include "PlayerFiles.h"
 
+#include "CountedList.h"
 #include "DataFiles.h"
 #include "DataPaths.h"
 #include "FileErrors.h"
@@ -56,18 +57,12 @@ bool isSafePlayerFileName(const QString& name)
 void readPlayerList(const std::function<void(const QString&)>& add)
 {
     TextFileReader reader(playerListPath(), dataFileBound(DataFileKind::PlayerList));
-    const int16_t count = reader.readInt16();
-    // A 16-bit counter would wrap after 32767 names and read on to the end of the file.
-    for (int k = 1; k <= count; ++k)
-        add(reader.readLine());
+    readCountedList(reader, add);
 }
 
 QString playerListText(const QStringList& names)
 {
-    QString text = QString::number(names.size());
-    for (const QString& name : names)
-        text += QStringLiteral("\r\n") + name;
-    return text + QStringLiteral("\r\n");
+    return countedListText(names);
 }
 
 void writePlayerList(const QStringList& names)
