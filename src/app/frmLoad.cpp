@@ -24,8 +24,7 @@ frmLoad::frmLoad(GameState& state, QWidget* parent) : Form(parent), m_state(stat
 bool frmLoad::Form_Load()
 {
     try {
-        TextTable table(QStringLiteral("texts10.bt"));
-        setWindowTitle(shownTitle(table.next()));
+        readTextTable(QStringLiteral("frmLoad"), {[this](const QString& text) { setWindowTitle(shownTitle(text)); }});
     } catch (const FileNotFoundError&) {
         MsgBox(QStringLiteral("Отсутствует файл texts10.bt !"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));

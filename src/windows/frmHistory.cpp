@@ -42,10 +42,10 @@ frmHistory::frmHistory(QWidget* parent)
 void frmHistory::Form_Load()
 {
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts4.bt")), [this] {
-        TextTable table(QStringLiteral("texts4.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        Command1->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmHistory"), {
+            [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+        });
     });
     if (!captionsRead)
         return;
