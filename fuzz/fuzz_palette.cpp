@@ -57,7 +57,7 @@ Entries expectedEntries(const Lines& input)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::Palette).path);
     return 0;
 }
 

@@ -47,7 +47,7 @@ QWidget* g_window = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(true);
+    startFuzzTarget(true, dataFileOf(DataFileKind::Position).path);
     g_window = new QWidget;
     return 0;
 }

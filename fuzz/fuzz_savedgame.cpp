@@ -38,7 +38,7 @@ std::optional<SavedGame> expectedGame(const QStringList& lines)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::SavedGame).path);
     return 0;
 }
 

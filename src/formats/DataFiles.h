@@ -66,7 +66,7 @@ std::span<const DataFile> dataFiles();
 /// nullptr for a file no row names.
 const DataFile* dataFileAt(const QString& relative);
 
-/// The row of a kind of file that is a single file (not a family such as the questions).
+/// The row of a kind of file (for a family such as the questions, the row of its pattern).
 const DataFile& dataFileOf(DataFileKind kind);
 
 /// The full path of a single file of the data folder.
