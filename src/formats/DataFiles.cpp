@@ -39,6 +39,7 @@ constexpr std::array kDataFiles {
     DataFile {"save/save.bt", Kind::SavedGame, kSavedGame, Writer::Game, true},
     DataFile {"system/protocol.bt", Kind::Protocol, 0, Writer::Game, false},
     DataFile {"help/history.bt", Kind::History, kHistory, Writer::None, true},
+    DataFile {"viktorina.lock", Kind::Lock, 0, Writer::Game, false},
 };
 
 bool isFamily(const DataFile& file)

@@ -30,6 +30,7 @@ enum class DataFileKind {
     SavedGame,
     Protocol,
     History,
+    Lock,
 };
 
 /// Who writes a data file back.
