@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "platform/RtfReader.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(true);
+    startFuzzTarget(true, dataFileOf(DataFileKind::History).path);
     return 0;
 }
 

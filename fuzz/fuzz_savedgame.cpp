@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/SavedGame.h"
 
@@ -40,13 +41,13 @@ std::optional<SavedGame> expectedGame(const QStringList& lines)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::SavedGame).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("save/save.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::SavedGame).path, data, size);
 
     std::optional<SavedGame> game;
     try {

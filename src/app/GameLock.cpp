@@ -3,6 +3,7 @@
 
 #include "GameLock.h"
 
+#include "formats/DataFiles.h"
 #include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
@@ -300,7 +301,7 @@ void sendActiveWindowRequest(QWidget& window, quint32 time)
 
 QString gameLockPath()
 {
-    return dataPath(QStringLiteral("viktorina.lock"));
+    return dataFilePath(DataFileKind::Lock);
 }
 
 DataFolderLock takeDataFolder(QLockFile& lock, QString* problem)

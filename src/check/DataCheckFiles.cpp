@@ -23,7 +23,7 @@ namespace {
 
 void checkPalette(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/palette/colors.bt");
+    const QString path = relativePathOf(DataFileKind::Palette);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
@@ -60,7 +60,7 @@ void checkPalette(DataCheckReport& report)
 
 void checkMusic(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/sounds/config.bt");
+    const QString path = relativePathOf(DataFileKind::MusicList);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     // The music list is read by the main window's music step, which plays the music
@@ -94,7 +94,7 @@ void checkMusic(DataCheckReport& report)
 
 void checkPosition(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/position/pos.bt");
+    const QString path = relativePathOf(DataFileKind::Position);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     // The main window reads its left edge, then its top edge, each a number of twips.
@@ -121,7 +121,7 @@ void checkPosition(DataCheckReport& report)
 
 std::optional<int16_t> checkPlayerList(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("users/config/users.bt");
+    const QString path = relativePathOf(DataFileKind::PlayerList);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return std::nullopt;
     int names = 0;
@@ -150,7 +150,7 @@ std::optional<int16_t> checkPlayerList(DataCheckReport& report)
 
 void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
 {
-    const QString path = QStringLiteral("users/config/config.bt");
+    const QString path = relativePathOf(DataFileKind::LastPlayer);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     int16_t position = 0;
@@ -177,7 +177,7 @@ void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
 // The reserved players' password settings: three hashes the password window checks.
 void checkPasswordSettings(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/pass/passwords.bt");
+    const QString path = relativePathOf(DataFileKind::PasswordSettings);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
@@ -191,7 +191,7 @@ void checkPasswordSettings(DataCheckReport& report)
 
 void checkBestTable(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("top/best.bt");
+    const QString path = relativePathOf(DataFileKind::BestTable);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     int entries = 0;
@@ -219,7 +219,7 @@ void checkBestTable(DataCheckReport& report)
 // a damaged one is never loaded.
 void checkSavedGame(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("save/save.bt");
+    const QString path = relativePathOf(DataFileKind::SavedGame);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     if (QFileInfo(report.fullPath(path)).size() == 0)
@@ -237,7 +237,7 @@ void checkSavedGame(DataCheckReport& report)
 
 void checkHistory(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("help/history.bt");
+    const QString path = relativePathOf(DataFileKind::History);
     if (!report.requireFile(path) || !report.checkFileSize(path))
         return;
     QFile file(report.fullPath(path));
@@ -258,7 +258,7 @@ void checkMainWindowFiles(DataCheckReport& report)
     checkPalette(report);
     checkMusic(report);
     checkPosition(report);
-    report.requireFile(QStringLiteral("system/videos/Rolik.avi"));
+    report.requireFile(relativePathOf(DataFileKind::Video));
 }
 
 void checkPlayerFiles(DataCheckReport& report)

@@ -4,6 +4,7 @@
 #include "DataPaths.h"
 
 #include "AppDir.h"
+#include "DataFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,11 +73,16 @@ bool fillDataFolder(const QString& from, const QString& to)
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
-        const QString target = to + u'/' + source.relativeFilePath(entry.filePath());
+        const QString relative = source.relativeFilePath(entry.filePath());
+        const QString target = to + u'/' + relative;
         if (entry.isDir()) {
             complete = QDir().mkpath(target) && complete;
             continue;
         }
+        // A file the game makes as it is played (a player's own file, the protocol) is
+        // the record of whoever played it: no other user's folder is filled with it.
+        if (const DataFile* file = dataFileAt(relative); file && !file->bundled)
+            continue;
         // A file that is there in any form (even a dangling link) is the player's.
         if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
             continue;

@@ -41,8 +41,10 @@ QString installedDataFolder();
 /// Copies into `to` every file and folder of `from` that `to` does not have yet, creating
 /// `to` when needed. A file already in `to` is never touched, so what a player has played
 /// into stays, while files added to `from` later arrive. `from` is only read. The copies
-/// are writable by their owner whatever the modes in `from`. Returns false when `to`
-/// cannot be made or a file cannot be copied (the others are still copied).
+/// are writable by their owner whatever the modes in `from`. A file the game makes itself
+/// (one the data-file table does not mark as bundled: a player's own file, the protocol)
+/// is not copied. Returns false when `to` cannot be made or a file cannot be copied (the
+/// others are still copied).
 bool fillDataFolder(const QString& from, const QString& to);
 
 /// Whether chooseDataFolder fills the per-user folder from the installed copy.

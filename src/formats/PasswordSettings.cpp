@@ -3,7 +3,7 @@
 
 #include "PasswordSettings.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "FileErrors.h"
 #include "TextFile.h"
 
@@ -40,7 +40,7 @@ bool isInteractiveArgon2idHash(const QByteArray& hash)
 
 QString passwordSettingsPath()
 {
-    return dataPath(QStringLiteral("system/pass/passwords.bt"));
+    return dataFilePath(DataFileKind::PasswordSettings);
 }
 
 PasswordHashes readPasswordHashes(const QString& path)

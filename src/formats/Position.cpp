@@ -3,7 +3,7 @@
 
 #include "Position.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace {
 
 QString positionPath()
 {
-    return dataPath(QStringLiteral("system/position/pos.bt"));
+    return dataFilePath(DataFileKind::Position);
 }
 
 int twipsToScreen(float twips)

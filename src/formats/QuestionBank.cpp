@@ -3,6 +3,7 @@
 
 #include "QuestionBank.h"
 
+#include "DataFiles.h"
 #include "DataPaths.h"
 #include "TextFile.h"
 
@@ -18,7 +19,7 @@ QString questionFilePath(int16_t level, int16_t n)
 
 void readQuestionFile(const QString& path, Question& question)
 {
-    TextFileReader reader(path, fileLimits::kQuestion);
+    TextFileReader reader(path, dataFileBound(DataFileKind::Question));
     readQuestion(reader, question);
 }
 
@@ -34,7 +35,7 @@ void readQuestion(TextFileReader& reader, Question& question)
 
 int16_t readQuestionLimit()
 {
-    TextFileReader reader(dataPath(QStringLiteral("system/mx.bt")));
+    TextFileReader reader(dataFilePath(DataFileKind::QuestionLimit), dataFileBound(DataFileKind::QuestionLimit));
     reader.skipLine();
     reader.skipLine();
     const int16_t limit = reader.readInt16();
