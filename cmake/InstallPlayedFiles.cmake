@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Part of the install: installs each file the game writes back (cmake/PlayedFiles.cmake)
 # from VIKTORINA_DATA_SOURCE into VIKTORINA_DATA_DEST only when it is not there yet, so a
 # player's games in an installed data folder survive installing again.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Viktorina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files of the data folder that are written back as the game is played (and the
 # passwords, which viktorina-passwd writes, and the lock of a running game): a copy of the
 # data folder keeps each one it has already, so neither a rebuild nor installing again

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CountedList.h"
 
 #include "TextFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Viktorina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of the data files against what it describes: the bundled data folder, the
 // build's and the install's list of the files written back, and the fill of a user's
 // folder.
