@@ -6,14 +6,19 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderOverride.h"
 #include "app/DataPaths.h"
+#include "app/GameLock.h"
 #include "platform/FileErrors.h"
 #include "quiz/QuestionBank.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTextStream>
+#include <QThread>
 #include <optional>
+
+#include <csignal>
 
 namespace {
 
@@ -56,6 +61,90 @@ std::optional<QString> usableDataFolder(const QString& folder, QTextStream& err)
     else
         return info.absoluteFilePath();
     return std::nullopt;
+}
+
+// The signal that asked a writing import to stop, 0 while none has.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void askImportToStop(int signal)
+{
+    g_stopSignal = signal;
+}
+
+/// While it lives, Ctrl-C (SIGINT) and SIGTERM ask the import to stop and undo, rather
+/// than end the program part way through its files.
+class StopOnSignals
+{
+public:
+    StopOnSignals()
+    {
+        g_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = askImportToStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &m_oldInterrupt);
+        ::sigaction(SIGTERM, &action, &m_oldTerminate);
+    }
+    ~StopOnSignals()
+    {
+        ::sigaction(SIGINT, &m_oldInterrupt, nullptr);
+        ::sigaction(SIGTERM, &m_oldTerminate, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    static int signal() { return g_stopSignal; }
+    static bool asked() { return g_stopSignal != 0; }
+
+private:
+    struct sigaction m_oldInterrupt {};
+    struct sigaction m_oldTerminate {};
+};
+
+/// The exit status of a run stopped by a signal, as a shell gives it.
+int stoppedStatus(int signal)
+{
+    return 128 + signal;
+}
+
+QString signalName(int signal)
+{
+    return signal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM");
+}
+
+/// Takes the data folder for the import with the game's own lock, so that neither the
+/// game nor another import works on it meanwhile. Another import holding it is waited
+/// for; a running game refuses the import. Returns false (the reason told) when the
+/// import is not to go on.
+bool holdDataFolder(QLockFile& lock, QTextStream& err)
+{
+    bool toldWaiting = false;
+    while (!lockDataFolder(lock)) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        // A lock file being made or removed this moment reads as nothing: look again.
+        const bool known = lock.getLockInfo(&pid, &host, &program);
+        if (known && program != kProgram) {
+            err << QStringLiteral("%1: на этой папке данных запущена игра (процесс %2, файл «%3»); закройте игру и "
+                                  "повторите import; ничего не записано\n")
+                       .arg(kProgram)
+                       .arg(pid)
+                       .arg(QDir::toNativeSeparators(gameLockPath()));
+            return false;
+        }
+        if (known && !toldWaiting) {
+            err << QStringLiteral("%1: папку данных занимает другой import (процесс %2); жду, пока он закончит\n")
+                       .arg(kProgram)
+                       .arg(pid);
+            err.flush();
+            toldWaiting = true;
+        }
+        if (StopOnSignals::asked())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 void printProblems(const QList<DataProblem>& problems, QTextStream& err)
@@ -110,21 +199,54 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
 
     QList<DataProblem> problems;
     QList<BankRow> rows = checkBankTable(table, tablePath, limit, problems);
-    if (!problems.isEmpty()) {
+    const auto refused = [&] {
         printProblems(problems, err);
         err << QStringLiteral("Ничего не записано (ошибок: %1)\n").arg(problems.size());
         return kProblems;
-    }
-    numberBankRows(rows, *folder);
+    };
+    if (!problems.isEmpty())
+        return refused();
     if (dryRun) {
+        if (!numberBankRows(rows, *folder, tablePath, problems))
+            return refused();
         out << QStringLiteral("Ошибок нет; можно добавить вопросов: %1 (%2). Ничего не записано (--dry-run)\n")
                    .arg(rows.size())
                    .arg(bankRowsSummary(rows));
         return kDone;
     }
-    if (const QString failed = writeBankRows(rows, *folder); !failed.isEmpty()) {
+
+    // The numbers are taken and the files written while the folder is held, so two
+    // imports never take the same free number.
+    const StopOnSignals stopOnSignals;
+    const DataFolderOverride lockLooksHere(*folder);
+    QLockFile lock(gameLockPath());
+    const auto interrupted = [&] {
+        err << QStringLiteral("%1: прервано (%2); ничего не записано\n")
+                   .arg(kProgram, signalName(StopOnSignals::signal()));
+        return stoppedStatus(StopOnSignals::signal());
+    };
+    if (!holdDataFolder(lock, err))
+        return StopOnSignals::asked() ? interrupted() : kCannotRun;
+    switch (finishStaleImport(*folder)) {
+    case StaleImport::None:
+        break;
+    case StaleImport::Removed:
+        err << QStringLiteral("%1: убраны файлы прерванного import из «%2»; в вопросы они не попали\n")
+                   .arg(kProgram, QDir::toNativeSeparators(importStagingPath(*folder)));
+        break;
+    case StaleImport::Completed:
+        err << QStringLiteral("%1: прерванный import дописан до конца из «%2»\n")
+                   .arg(kProgram, QDir::toNativeSeparators(importStagingPath(*folder)));
+        break;
+    }
+    if (!numberBankRows(rows, *folder, tablePath, problems))
+        return refused();
+    const BankWrite written = writeBankRows(rows, *folder, &StopOnSignals::asked);
+    if (written.interrupted)
+        return interrupted();
+    if (!written.failedPath.isEmpty()) {
         err << QStringLiteral("%1: «%2» не записывается; ничего не записано\n")
-                   .arg(kProgram, QDir::toNativeSeparators(failed));
+                   .arg(kProgram, QDir::toNativeSeparators(written.failedPath));
         return kCannotRun;
     }
     out << QStringLiteral("Добавлено вопросов: %1 (%2)\n").arg(rows.size()).arg(bankRowsSummary(rows));
