@@ -88,6 +88,19 @@ bool fillDataFolder(const QString& from, const QString& to)
     return complete;
 }
 
+QString dataFolderProblem(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!info.exists())
+        return QStringLiteral("папка данных «%1» не найдена").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("«%1» — не папка").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("папка данных «%1» не читается").arg(shown);
+    return {};
+}
+
 QString chooseDataFolder(const QString& option, DataFolderFill fill)
 {
     if (!option.isEmpty()) {

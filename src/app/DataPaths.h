@@ -42,6 +42,11 @@ QString installedDataFolder();
 /// cannot be made or a file cannot be copied (the others are still copied).
 bool fillDataFolder(const QString& from, const QString& to);
 
+/// What keeps a program from working on a data folder, as the game and every tool say
+/// it: "папка данных «…» не найдена", "«…» — не папка", "папка данных «…» не читается";
+/// empty when the folder can be used.
+QString dataFolderProblem(const QString& folder);
+
 /// Whether chooseDataFolder fills the per-user folder from the installed copy.
 enum class DataFolderFill { FromInstalledCopy, No };
 

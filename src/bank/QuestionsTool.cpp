@@ -50,17 +50,11 @@ ProgramUsage questionsUsage()
 /// The data folder to work on, or nothing (and the reason told) when it is unusable.
 std::optional<QString> usableDataFolder(const QString& folder, QTextStream& err)
 {
-    const QFileInfo info(folder);
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.exists())
-        err << QStringLiteral("%1: папка данных «%2» не найдена\n").arg(kProgram, shown);
-    else if (!info.isDir())
-        err << QStringLiteral("%1: «%2» — не папка\n").arg(kProgram, shown);
-    else if (!info.isReadable() || !info.isExecutable())
-        err << QStringLiteral("%1: папка данных «%2» не читается\n").arg(kProgram, shown);
-    else
-        return info.absoluteFilePath();
-    return std::nullopt;
+    if (const QString problem = dataFolderProblem(folder); !problem.isEmpty()) {
+        err << kProgram << QStringLiteral(": ") << problem << u'\n';
+        return std::nullopt;
+    }
+    return QFileInfo(folder).absoluteFilePath();
 }
 
 // The signal that asked a writing import to stop, 0 while none has.

@@ -319,20 +319,11 @@ int runDataChecker(const QStringList& arguments, QTextStream& out, QTextStream& 
     // reads, so it never fills the player's folder.
     const QString given = commandLine.positional.isEmpty() ? commandLine.dataFolder : commandLine.positional[0];
     const QString folder = given.isEmpty() ? chooseDataFolder(QString(), DataFolderFill::No) : given;
+    if (const QString problem = dataFolderProblem(folder); !problem.isEmpty()) {
+        err << QStringLiteral("viktorina-check: ") << problem << u'\n';
+        return 2;
+    }
     const QFileInfo info(folder);
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.exists()) {
-        err << QStringLiteral("viktorina-check: папка данных «%1» не найдена\n").arg(shown);
-        return 2;
-    }
-    if (!info.isDir()) {
-        err << QStringLiteral("viktorina-check: «%1» — не папка\n").arg(shown);
-        return 2;
-    }
-    if (!info.isReadable() || !info.isExecutable()) {
-        err << QStringLiteral("viktorina-check: папка данных «%1» не читается\n").arg(shown);
-        return 2;
-    }
 
     const QList<DataProblem> problems = checkDataFolder(info.absoluteFilePath());
     for (const DataProblem& problem : problems)

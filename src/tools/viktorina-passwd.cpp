@@ -6,7 +6,7 @@
 // game plays from: the one beside this program, or else the user's own). The new
 // password, six decimal digits, is read as one line from standard input and stored only
 // as its hash. Exit codes: 0 changed, 1 refused password
-// or unusable settings file, 2 wrong usage.
+// or unusable settings file, 2 wrong usage or a data folder that cannot be used.
 
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"
@@ -129,6 +129,10 @@ int main(int argc, char* argv[])
     // changed before the first game is the one that game asks for.
     const QString dataFolder
         = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
+    if (const QString problem = dataFolderProblem(dataFolder); !problem.isEmpty()) {
+        say(QStringLiteral("viktorina-passwd: ") + problem);
+        return kUsage;
+    }
     // The file is written only inside this folder, never through a link that leads out.
     const QString path = passwordSettingsPath();
 
