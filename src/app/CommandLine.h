@@ -34,6 +34,9 @@ struct ProgramUsage
     QString description;
     int maxPositional = 0;
     QList<QCommandLineOption> options;
+    /// Whether the options of Qt's application object (-platform NAME, -display X,
+    /// -style NAME, -reverse …) are accepted and left to it: true for the game's window.
+    bool acceptsQtOptions = false;
 };
 
 /// The options of the game itself, beside --help, --version and --data.
@@ -46,7 +49,8 @@ ProgramUsage gameUsage();
 QString usageText(const ProgramUsage& usage);
 
 /// Reads a command line (the program's name first, as in argv). Prints the help, the
-/// version or the usage with what was wrong, and says so through exitCode.
+/// version or the usage with what was wrong, and says so through exitCode. An option
+/// given twice where it takes one value (--data) is wrong.
 CommandLine parseCommandLine(
     const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err);
 
