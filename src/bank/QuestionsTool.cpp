@@ -8,6 +8,7 @@
 #include "app/DataPaths.h"
 #include "app/GameLock.h"
 #include "platform/FileErrors.h"
+#include "platform/TextFile.h"
 #include "quiz/QuestionBank.h"
 
 #include <QDir>
@@ -166,6 +167,11 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
     if (!folder)
         return kCannotRun;
 
+    // A pipe or a device is refused before it is opened or read.
+    if (QFileInfo::exists(tablePath) && !isRegularFile(tablePath)) {
+        err << QStringLiteral("%1: таблица «%2» — не обычный файл\n").arg(kProgram, QDir::toNativeSeparators(tablePath));
+        return kCannotRun;
+    }
     QFile tableFile(tablePath);
     if (!QFileInfo(tablePath).isFile() || !tableFile.open(QIODevice::ReadOnly)) {
         err << QStringLiteral("%1: таблица «%2» не открывается\n").arg(kProgram, QDir::toNativeSeparators(tablePath));

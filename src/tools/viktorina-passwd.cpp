@@ -143,11 +143,14 @@ int main(int argc, char* argv[])
     try {
         hashes = readPasswordHashes(path);
     } catch (const FileError&) {
+        // A pipe or a device is never opened: a pipe would wait for a writer for ever.
+        const bool there = QFileInfo::exists(path);
+        const bool regular = isRegularFile(path);
         QFile file(path);
-        const bool unreadable = QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
-        say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.")
-                .arg(QDir::toNativeSeparators(path),
-                    unreadable ? QStringLiteral("не читается") : QStringLiteral("отсутствует или повреждён")));
+        const QString what = there && !regular ? QStringLiteral("— не обычный файл")
+            : there && !file.open(QIODevice::ReadOnly) ? QStringLiteral("не читается")
+                                                       : QStringLiteral("отсутствует или повреждён");
+        say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.").arg(QDir::toNativeSeparators(path), what));
         return kRefused;
     }
 
