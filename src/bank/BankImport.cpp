@@ -230,6 +230,17 @@ QString numberRanges(QList<int16_t> numbers)
 
 } // namespace
 
+QStringList bankRowFaults(const QStringList& fields, int16_t limit)
+{
+    QList<DataProblem> problems;
+    RowChecker checker(QString(), limit, problems);
+    checker.check({ 0, fields });
+    QStringList faults;
+    for (const DataProblem& problem : problems)
+        faults << problem.text;
+    return faults;
+}
+
 QList<BankRow> checkBankTable(
     const CsvTable& table, const QString& csvName, int16_t limit, QList<DataProblem>& problems)
 {

@@ -29,6 +29,11 @@ struct BankRow
 QList<BankRow> checkBankTable(
     const CsvTable& table, const QString& csvName, int16_t limit, QList<DataProblem>& problems);
 
+/// What the import finds wrong with one record of the table (the fields in the order of
+/// the header), each fault as its text; empty when the import takes the row. The levels
+/// the row may name are 1 to limit - 1.
+QStringList bankRowFaults(const QStringList& fields, int16_t limit);
+
 /// The largest number of a question file: the game counts them in 16 bits.
 constexpr int kMaxQuestionNumber = 32767;
 

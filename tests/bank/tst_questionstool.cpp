@@ -27,6 +27,7 @@ private slots:
     void exportWritesTheHeaderAndAQuestionARecordByLevelAndNumber();
     void exportNamesWhatItCannotRead_data();
     void exportNamesWhatItCannotRead();
+    void exportLeavesOutAndNamesWhatTheImportRefuses();
     void importAddsRowsAtTheFreeNumbersOfTheirLevels_data();
     void importAddsRowsAtTheFreeNumbersOfTheirLevels();
     void faultyTableWritesNothingAndNamesEachLine_data();
@@ -257,6 +258,52 @@ void TestQuestionsTool::exportNamesWhatItCannotRead()
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, 1);
+}
+
+void TestQuestionsTool::exportLeavesOutAndNamesWhatTheImportRefuses()
+{
+    Fixture fx;
+    writeQuestionLimit(fx, 3);
+    fx.writeQuestion(1, 1, bankQuestion(1, 1));
+    // The byte the code page leaves unused (read as the control character U+0098), and a
+    // zero byte at the start of an answer.
+    fx.writeBytes(QStringLiteral("questions/L1/2.qs"), cp1251(QStringLiteral("Вопрос ")) + "\x98?\r\n" + questionBytes(bankQuestion(1, 2).mid(1)));
+    QByteArray zero = questionBytes(bankQuestion(1, 3));
+    zero.insert(zero.indexOf('\n') + 1, '\0');
+    fx.writeBytes(QStringLiteral("questions/L1/3.qs"), zero);
+    fx.writeQuestion(1, 4, bankQuestion(1, 4) << QStringLiteral("Седьмая строка"));
+    fx.makeFolder(QStringLiteral("questions/L1/5.qs"));
+    // Level 3 is past the limit: the game asks levels 1 and 2.
+    fx.writeQuestion(3, 1, bankQuestion(3, 1));
+
+    const Run run = runTool({ QStringLiteral("export"), dataFolderOf(fx) });
+    QCOMPARE(run.err,
+        QStringLiteral(
+            "questions/L1/5.qs: warning: папка, а не файл вопроса: игра её не открывает; в таблицу не попала\n"
+            "questions/L1/2.qs: warning: в поле «Вопрос» управляющий символ U+0098: в файле вопроса его быть не должно; "
+            "import не принял бы такую строку, вопрос не выгружен\n"
+            "questions/L1/3.qs: warning: в поле «Ответ 1» управляющий символ U+0000: в файле вопроса его быть не "
+            "должно; import не принял бы такую строку, вопрос не выгружен\n"
+            "questions/L1/4.qs:7: warning: в файле больше шести строк: игра читает только шесть, седьмая и дальше в "
+            "таблицу не попали\n"
+            "questions/L3/1.qs: warning: уровня 3 в игре нет: предел вопросов в system/mx.bt — 3, игра задаёт уровни "
+            "1–2; import не принял бы такую строку, вопрос не выгружен\n"
+            "Выгружено вопросов: 2\n"));
+    QCOMPARE(run.out,
+        kHeader
+            + QStringLiteral("1,1,Вопрос 1.1,Ответ 1.1.1,Ответ 1.1.2,Ответ 1.1.3,Ответ 1.1.4,Ответ 1.1.2\r\n"
+                             "1,4,Вопрос 1.4,Ответ 1.4.1,Ответ 1.4.2,Ответ 1.4.3,Ответ 1.4.4,Ответ 1.4.2\r\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    // What was written goes back in whole.
+    QTemporaryDir copy;
+    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("data/system")));
+    QVERIFY(QFile::copy(fx.path(QStringLiteral("system/mx.bt")), copy.filePath(QStringLiteral("data/system/mx.bt"))));
+    const Run imported
+        = runTool({ QStringLiteral("import"), writeTable(copy, run.out.toUtf8()), copy.filePath(QStringLiteral("data")) });
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QStringLiteral("Добавлено вопросов: 2 (L1: 1.qs–2.qs)\n"));
+    QCOMPARE(imported.exitCode, 0);
 }
 
 void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels_data()
