@@ -293,7 +293,14 @@ int runQuestionsTool(const QStringList& arguments, QTextStream& out, QTextStream
         // installed questions not copied yet, and those would never arrive (a file the
         // player's folder has is never replaced). An export and a dry run only read.
         const bool writes = !exporting && !dryRun;
-        folder = chooseDataFolder(QString(), writes ? DataFolderFill::FromInstalledCopy : DataFolderFill::No);
+        QString fillProblem;
+        folder = chooseDataFolder(
+            QString(), writes ? DataFolderFill::FromInstalledCopy : DataFolderFill::No, &fillProblem);
+        // A file left out would later find its number taken by a new question.
+        if (!fillProblem.isEmpty()) {
+            err << kProgram << QStringLiteral(": ") << fillProblem << QStringLiteral("; ничего не записано\n");
+            return kCannotRun;
+        }
     }
     if (exporting)
         return runExport(folder, out, err);

@@ -127,9 +127,12 @@ int main(int argc, char* argv[])
     const int slot = slotText.toInt() - 1;
     // The user's own folder is filled first, as the game would at its start, so a password
     // changed before the first game is the one that game asks for.
-    const QString dataFolder
-        = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
-    if (const QString problem = dataFolderProblem(dataFolder); !problem.isEmpty()) {
+    QString problem;
+    const QString dataFolder = chooseDataFolder(
+        args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy, &problem);
+    if (problem.isEmpty())
+        problem = dataFolderProblem(dataFolder);
+    if (!problem.isEmpty()) {
         say(QStringLiteral("viktorina-passwd: ") + problem);
         return kUsage;
     }
