@@ -9,7 +9,7 @@
 #include "app/GameSetup.h"
 #include "app/GameState.h"
 #include "app/frmLoad.h"
-#include "platform/AppDir.h"
+#include "formats/AppDir.h"
 
 namespace bench {
 

@@ -5,12 +5,12 @@
 // Usage: bench_loadquest DATA-FOLDER count|first|later
 
 #include "Bench.h"
-#include "app/DataPaths.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
+#include "formats/DataPaths.h"
+#include "formats/QuestionBank.h"
 #include "platform/Dialogs.h"
 #include "platform/MciControl.h"
-#include "quiz/QuestionBank.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,9 +5,9 @@
 // Usage: bench_password DATA-FOLDER verdict|stall
 
 #include "Bench.h"
-#include "app/DataPaths.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/MciControl.h"
 #include "players/frmPass.h"

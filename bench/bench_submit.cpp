@@ -6,9 +6,9 @@
 // Usage: bench_submit DATA-FOLDER [GAMES]
 
 #include "Bench.h"
-#include "app/DataPaths.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/MciControl.h"
 

@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
-#include "platform/AppDir.h"
-#include "platform/TextFile.h"
+#include "formats/AppDir.h"
+#include "formats/TextFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "windows/BestTable.h"
+#include "formats/BestTable.h"
+#include "formats/FileErrors.h"
 
 #include <algorithm>
 

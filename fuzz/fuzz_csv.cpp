@@ -9,7 +9,7 @@
 #include "bank/BankImport.h"
 #include "bank/CsvReader.h"
 #include "bank/CsvWriter.h"
-#include "platform/TextFile.h"
+#include "formats/TextFile.h"
 
 #include <algorithm>
 

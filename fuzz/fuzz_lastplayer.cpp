@@ -3,8 +3,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "players/PlayerFiles.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "windows/OptionsTable.h"
+#include "formats/FileErrors.h"
+#include "formats/OptionsTable.h"
 
 #include <utility>
 #include <vector>

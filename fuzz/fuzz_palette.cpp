@@ -4,9 +4,9 @@
 
 #include "FuzzSupport.h"
 
-#include "app/DataPaths.h"
-#include "app/Palette.h"
-#include "platform/FileErrors.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/Palette.h"
 
 #include <QColor>
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool finished = false;
     try {
         readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
-                    [&applied](int entry, const QColor& color) { applied.emplace_back(entry, color); });
+                    [&applied](int entry, PaletteRgb color) { applied.emplace_back(entry, QColor(color)); });
         finished = true;
     } catch (const FileNotFoundError&) {
         FUZZ_CHECK(!"a palette that is there is never reported missing");

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "players/PasswordSettings.h"
+#include "formats/FileErrors.h"
+#include "formats/PasswordSettings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "players/PlayerFiles.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
 
 #include <algorithm>
 

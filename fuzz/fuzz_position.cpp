@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/Position.h"
-#include "platform/FileErrors.h"
+#include "app/WindowPosition.h"
+#include "formats/FileErrors.h"
 #include "platform/Twips.h"
 
 #include <QRegularExpression>

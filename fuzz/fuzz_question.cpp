@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "quiz/QuestionBank.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 
 #include <array>
 

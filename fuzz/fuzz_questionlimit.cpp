@@ -3,8 +3,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "quiz/QuestionBank.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

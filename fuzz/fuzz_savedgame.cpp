@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/FileErrors.h"
-#include "windows/SavedGame.h"
+#include "formats/FileErrors.h"
+#include "formats/SavedGame.h"
 
 namespace {
 

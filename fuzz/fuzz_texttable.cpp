@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/TextTable.h"
-#include "platform/FileErrors.h"
+#include "formats/FileErrors.h"
+#include "formats/TextTable.h"
 
 #include <algorithm>
 

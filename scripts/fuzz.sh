@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the data-file readers with clang into build-fuzz/ (as a
-# unity build: the core library is compiled in a few large pieces, which is much faster).
+# unity build: the game's libraries are compiled in a few large pieces, which is much faster).
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   replays each target's kept corpus in
 #                                           fuzz/corpus/<target>/ (when it has one), then

@@ -1,13 +1,15 @@
 // The quiz game "Викторина": the splash window first, then the main window.
 
-#include "app/CommandLine.h"
 #include "app/DataFolderStart.h"
-#include "app/DataPaths.h"
 #include "app/GameLock.h"
 #include "app/GameSetup.h"
 #include "app/GameState.h"
+#include "app/GameUsage.h"
 #include "app/MusicOption.h"
 #include "app/frmLoad.h"
+#include "formats/CommandLine.h"
+#include "formats/DataPaths.h"
+#include "formats/FileSizeSignal.h"
 #include "platform/Program.h"
 
 #include <QApplication>

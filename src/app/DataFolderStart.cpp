@@ -1,6 +1,6 @@
 #include "DataFolderStart.h"
 
-#include "DataPaths.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "GameLock.h"
 
-#include "DataPaths.h"
+#include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ QWidget* frontWindow()
 
 QString gameLockPath()
 {
-    return dataPath(QStringLiteral("viktorina.lock"));
+    return dataFolderLockPath();
 }
 
 bool lockDataFolder(QLockFile& lock)

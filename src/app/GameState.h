@@ -1,11 +1,14 @@
 #pragma once
 
+#include "formats/QuestionBank.h"
+
 #include <QString>
 #include <cstdint>
 
 /// The program-wide variables of the game, shared by its windows. One instance lives
-/// in main() and is passed by reference to every window that reads or writes it.
-struct GameState
+/// in main() and is passed by reference to every window that reads or writes it. The
+/// current question (QuestText, the four answers, TrueAnsText) is its Question part.
+struct GameState : Question
 {
     // The player, from the login window or a loaded game.
     QString PlayerName;
@@ -14,15 +17,6 @@ struct GameState
     // game ends, from mx.bt.
     int16_t QuestNumb = 0;
     int16_t QuestLimit = 0;
-
-    // The current question as its file holds it: the question, the four answers in
-    // file order and the correct answer.
-    QString QuestText;
-    QString AnsText1;
-    QString AnsText2;
-    QString AnsText3;
-    QString AnsText4;
-    QString TrueAnsText;
 
     // The caption of the answer submitted last.
     QString UserAnsText;

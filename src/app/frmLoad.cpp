@@ -1,12 +1,12 @@
 #include "frmLoad.h"
 
-#include "DataPaths.h"
 #include "GameState.h"
 #include "MusicSwitch.h"
-#include "TextTable.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/TextTable.h"
 #include "frmMain.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
 #include "platform/ShownText.h"
 
 #include <QCloseEvent>

@@ -1,23 +1,25 @@
 #include "frmMain.h"
 
-#include "DataPaths.h"
 #include "GameState.h"
-#include "Palette.h"
-#include "Position.h"
-#include "TextTable.h"
+#include "WindowPosition.h"
+#include "formats/DataPaths.h"
+#include "formats/Palette.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
+#include "platform/CaptionLabel.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FrameBox.h"
+#include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
 #include "platform/ShownText.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "players/frmLogin.h"
-#include "quiz/QuestionBank.h"
 #include "windows/frmBest.h"
 #include "windows/frmHelp.h"
 #include "windows/frmOptions.h"
@@ -65,7 +67,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int t
 QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                   const QFont& font, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new CaptionLabel(caption, parent);
     // Questions and captions come from data files: a "<b>" in one is text to show.
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
@@ -185,7 +187,7 @@ void frmMain::Form_Load()
         return;
     if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
             readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
-                        [this](int entry, const QColor& color) { applyPaletteEntry(entry, color); });
+                        [this](int entry, PaletteRgb color) { applyPaletteEntry(entry, QColor(color)); });
             openGame();
         }))
         return;
@@ -199,24 +201,24 @@ void frmMain::readMainTextTable()
     m_state.TitlePart2 = table.next();
     m_state.TitlePart3 = table.next();
     m_deferredCaptions[0] = table.next(); // Frame1
-    Label1->setText(shownText(table.next()));
+    Label1->setText(table.next());
     for (int i = 1; i <= 6; ++i) // Frame2, Option1..Option4, Frame3
         m_deferredCaptions[i] = table.next();
     m_deferredCaptions[7] = table.next(); // Command1
-    Label2->setText(shownText(table.next()));
-    Label3->setText(shownText(table.next()));
-    Command2->setText(shownText(table.next()));
-    Command3->setText(shownText(table.next()));
-    Command4->setText(shownText(table.next()));
-    Command5->setText(shownText(table.next()));
+    Label2->setText(table.next());
+    Label3->setText(table.next());
+    Command2->setText(table.next());
+    Command3->setText(table.next());
+    Command4->setText(table.next());
+    Command5->setText(table.next());
     m_state.QuestNumbCaption = table.next();
-    Label5->setText(shownText(table.next()));
-    Command6->setText(shownText(table.next()));
-    Command7->setText(shownText(table.next()));
-    Command8->setText(shownText(table.next()));
-    Command9->setText(shownText(table.next()));
-    Command10->setText(shownText(table.next()));
-    Label6->setText(shownText(table.next()));
+    Label5->setText(table.next());
+    Command6->setText(table.next());
+    Command7->setText(table.next());
+    Command8->setText(table.next());
+    Command9->setText(table.next());
+    Command10->setText(table.next());
+    Label6->setText(table.next());
     table.finish();
 }
 
@@ -266,12 +268,12 @@ void frmMain::openGame()
     QWidget* const deferredTargets[] = {Frame1, Frame2, Option1, Option2, Option3, Option4, Frame3, Command1};
     for (int i = 0; i < 8; ++i) {
         if (auto* frame = qobject_cast<QGroupBox*>(deferredTargets[i]))
-            frame->setTitle(shownText(m_deferredCaptions[i]));
+            frame->setTitle(m_deferredCaptions[i]);
         else
-            static_cast<QAbstractButton*>(deferredTargets[i])->setText(shownText(m_deferredCaptions[i]));
+            static_cast<QAbstractButton*>(deferredTargets[i])->setText(m_deferredCaptions[i]);
     }
     m_state.QuestNumb = 1;
-    Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(1)));
+    Label4->setText(m_state.QuestNumbCaption + QString::number(1));
     LoadQuest(m_state.QuestNumb);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MusicSwitch.h"
-#include "platform/FileList.h"
+#include "formats/FileList.h"
 #include "platform/Form.h"
 #include "platform/MciControl.h"
 

@@ -3,11 +3,10 @@
 #include "BankImport.h"
 #include "BankTable.h"
 #include "CsvWriter.h"
-#include "app/DataFolderOverride.h"
-#include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +61,7 @@ BankExport exportQuestionBank(const QString& dataFolder)
 
         for (const int16_t number : questionFileNumbers(levelFolder)) {
             const QString path = questionFilePath(level, number);
-            GameState state;
+            Question state;
             bool longer = false;
             try {
                 TextFileReader reader(path, fileLimits::kQuestion);

@@ -1,9 +1,9 @@
 #include "BankImport.h"
 
-#include "app/DataFolderOverride.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,13 +3,12 @@
 #include "BankExport.h"
 #include "BankImport.h"
 #include "CsvReader.h"
-#include "app/CommandLine.h"
-#include "app/DataFolderOverride.h"
-#include "app/DataPaths.h"
-#include "app/GameLock.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "quiz/QuestionBank.h"
+#include "formats/CommandLine.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +113,11 @@ QString signalName(int signal)
 bool holdDataFolder(QLockFile& lock, QTextStream& err)
 {
     bool toldWaiting = false;
-    while (!lockDataFolder(lock)) {
+    // As the game takes it: never stale by age, only when the program that made it is
+    // gone. A folder where no lock file can be made is not held (nothing can be written
+    // there either).
+    lock.setStaleLockTime(0);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host;
         QString program;
@@ -125,7 +128,7 @@ bool holdDataFolder(QLockFile& lock, QTextStream& err)
                                   "повторите import; ничего не записано\n")
                        .arg(kProgram)
                        .arg(pid)
-                       .arg(QDir::toNativeSeparators(gameLockPath()));
+                       .arg(QDir::toNativeSeparators(dataFolderLockPath()));
             return false;
         }
         if (known && !toldWaiting) {
@@ -219,7 +222,7 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
     // imports never take the same free number.
     const StopOnSignals stopOnSignals;
     const DataFolderOverride lockLooksHere(*folder);
-    QLockFile lock(gameLockPath());
+    QLockFile lock(dataFolderLockPath());
     const auto interrupted = [&] {
         err << QStringLiteral("%1: прервано (%2); ничего не записано\n")
                    .arg(kProgram, signalName(StopOnSignals::signal()));

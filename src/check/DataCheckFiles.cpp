@@ -3,16 +3,15 @@
 // and the history document.
 
 #include "DataCheckReport.h"
-#include "app/DataPaths.h"
-#include "app/Palette.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "players/PasswordSettings.h"
-#include "players/PlayerFiles.h"
-#include "windows/BestTable.h"
-#include "windows/SavedGame.h"
+#include "formats/BestTable.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/Palette.h"
+#include "formats/PasswordSettings.h"
+#include "formats/PlayerFiles.h"
+#include "formats/SavedGame.h"
+#include "formats/TextFile.h"
 
-#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
@@ -25,7 +24,7 @@ void checkPalette(DataCheckReport& report)
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
-        readPalette(report.fullPath(path), [](int, const QColor&) {});
+        readPalette(report.fullPath(path), [](int, PaletteRgb) {});
     } catch (const FileError& failure) {
         const QString stops = QStringLiteral("на этом главное окно прекращает загрузку: окно входа не откроется и "
                                              "игра не начнётся");

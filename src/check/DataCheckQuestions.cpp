@@ -2,11 +2,10 @@
 // folder for each level a game asks, and six well-formed lines in each question file.
 
 #include "DataCheckReport.h"
-#include "app/GameState.h"
-#include "platform/FileErrors.h"
-#include "platform/FileList.h"
-#include "platform/TextFile.h"
-#include "quiz/QuestionBank.h"
+#include "formats/FileErrors.h"
+#include "formats/FileList.h"
+#include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +77,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
         return;
     TextFileReader reader = TextFileReader::overText(file, decodeCp1251(bytes));
     bytes.clear();
-    GameState question;
+    Question question;
     try {
         readQuestion(reader, question);
     } catch (const FileError& failure) {
@@ -90,6 +89,7 @@ void checkQuestionFile(DataCheckReport& report, int16_t level, int16_t n)
     }
     report.warnAboutUnreadText(reader, path, 6, QStringLiteral("правильного ответа"));
     warnAboutRepeats(report, path, question);
+    warnAboutUnfairAnswers(report, path, question);
 
     const QString answers[4] = {question.AnsText1, question.AnsText2, question.AnsText3, question.AnsText4};
     QStringList matching;

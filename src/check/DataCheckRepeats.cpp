@@ -2,7 +2,7 @@
 // most when a bank grows: a question copied into a second file, an answer written twice.
 
 #include "DataCheckReport.h"
-#include "app/GameState.h"
+#include "formats/QuestionBank.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ bool namedWithTheCorrectAnswer(const QString& answer, const QString& correct)
 
 } // namespace
 
-void warnAboutRepeats(DataCheckReport& report, const QString& path, const GameState& question)
+void warnAboutRepeats(DataCheckReport& report, const QString& path, const Question& question)
 {
     const QString key = looseText(question.QuestText);
     if (const auto seen = report.questionsSeen().constFind(key); seen != report.questionsSeen().cend())

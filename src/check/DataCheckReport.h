@@ -8,7 +8,7 @@
 
 class FileError;
 class TextFileReader;
-struct GameState;
+struct Question;
 
 /// The running check of one data folder: the problems found so far and the small file
 /// helpers the checks of each kind of file share. Paths are relative to the data folder.
@@ -91,4 +91,9 @@ void checkResultFiles(DataCheckReport& report);
 /// file seen before (in any level), an answer that another of its answers repeats. Texts
 /// count as the same when they differ only in case and blanks. A pair of answers that
 /// the warnings about the correct answer name already is left to them.
-void warnAboutRepeats(DataCheckReport& report, const QString& path, const GameState& question);
+void warnAboutRepeats(DataCheckReport& report, const QString& path, const Question& question);
+
+/// Warns about what makes a question unfair that the checker can see: the correct answer
+/// is the only one with a word (of five letters or more) that starts as a word of the
+/// question does, case and ё aside; some answers start with a preposition and some do not.
+void warnAboutUnfairAnswers(DataCheckReport& report, const QString& path, const Question& question);

@@ -2,10 +2,10 @@
 // reader by the line map of its window.
 
 #include "DataCheckReport.h"
-#include "app/TextTable.h"
-#include "app/TextTableMaps.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "formats/FileErrors.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
+#include "formats/TextTableMaps.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "DataChecker.h"
 
 #include "DataCheckReport.h"
-#include "app/CommandLine.h"
-#include "app/DataFolderOverride.h"
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/FileLimits.h"
-#include "platform/TextFile.h"
+#include "formats/CommandLine.h"
+#include "formats/DataFolderOverride.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/FileLimits.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,10 @@
 
 #include "PollPatterns.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/Random.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"

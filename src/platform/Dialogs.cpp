@@ -35,6 +35,32 @@ QWidget* activeParent()
     return QApplication::activeWindow();
 }
 
+/// Gives the activation back, when a box or a modal window closes, to the window it was
+/// opened over, or to the nearest window under that one still shown. The window system
+/// does this itself, except when the window a box stood on has closed first: when the
+/// phone call runs out while its box is open, the main window would be left inactive and
+/// deaf to its keys while the answer countdown runs.
+class ActivationReturn
+{
+public:
+    ActivationReturn() : m_window(QApplication::activeWindow()) {}
+    ~ActivationReturn()
+    {
+        QWidget* window = m_window;
+        while (window && !window->isVisible())
+            window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (window && QApplication::activeWindow() != window) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 QMessageBox::Icon toQt(MsgIcon icon)
 {
     switch (icon) {
@@ -54,7 +80,12 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (g_msgBoxHook)
         return g_msgBoxHook(text, buttons, icon, title);
 
-    const auto qtButtons = buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    if (buttons == MsgButtons::YesNo)
+        qtButtons = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MsgButtons::YesNoCancel)
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const ActivationReturn activation;
     QMessageBox box(toQt(icon), title, text, qtButtons, activeParent());
     box.setTextFormat(Qt::PlainText);
     // An empty title is shown empty, not as the program's name.
@@ -65,6 +96,12 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     g_openBoxes.removeIf([&box](const OpenBox& open) { return open.box == &box; });
     if (buttons == MsgButtons::YesNo)
         return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    if (buttons == MsgButtons::YesNoCancel) {
+        // Escape and the box's close button count as Cancel.
+        if (answer == QMessageBox::Yes)
+            return MsgResult::Yes;
+        return answer == QMessageBox::No ? MsgResult::No : MsgResult::Cancel;
+    }
     return MsgResult::OK;
 }
 
@@ -73,6 +110,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     if (g_inputBoxHook)
         return g_inputBoxHook(prompt, title, defaultText);
 
+    const ActivationReturn activation;
     QInputDialog dialog(activeParent());
     dialog.setWindowTitle(shownTitle(title));
     dialog.setLabelText(prompt);
@@ -91,6 +129,7 @@ void ShowModal(QDialog& dialog)
         g_showModalHook(dialog);
         return;
     }
+    const ActivationReturn activation;
     dialog.exec();
 }
 

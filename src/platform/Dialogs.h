@@ -10,8 +10,8 @@ class QWidget;
 // through these functions, so that a test can answer in the player's place.
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgButtons { OK, YesNo };
-enum class MsgResult { OK, Yes, No };
+enum class MsgButtons { OK, YesNo, YesNoCancel };
+enum class MsgResult { OK, Yes, No, Cancel };
 
 /// Shows a modal message box with exactly this text, buttons, icon and title (which may
 /// be empty) over the window that is active, and returns the button pressed. The text is

@@ -35,6 +35,10 @@ void Form::Unload()
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    if (!m_unloaded && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
     if (!m_unloaded) {
         m_unloaded = true;
         Form_Unload();

@@ -25,6 +25,9 @@ protected:
     /// Sets the client size in twips and centres the window on the screen.
     void setClientTwips(int width, int height);
 
+    /// Runs when the close box is pressed, before the window closes; false keeps it open.
+    virtual bool Form_QueryUnload() { return true; }
+
     /// Runs when the window closes, by Unload or by the close box.
     virtual void Form_Unload() {}
 

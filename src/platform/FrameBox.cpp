@@ -1,6 +1,7 @@
 #include "FrameBox.h"
 
 #include "CommandButton.h"
+#include "ShownText.h"
 
 #include <QImageReader>
 #include <QKeySequence>
@@ -33,7 +34,7 @@ void FrameBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.text = literalMnemonicText(option.text);
+    option.text = literalMnemonicText(shownText(option.text));
     const bool fusion = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
     if (fusion && (option.subControls & QStyle::SC_GroupBoxFrame) && !frameBorder().isNull()) {
         // The frame as the Fusion style draws it: its border picture below the caption

@@ -3,7 +3,8 @@
 #include <QGroupBox>
 
 /// A frame whose caption is shown exactly as it was set: an "&" in a caption of the
-/// text tables is a character, not a keyboard shortcut. It looks exactly like a Fusion
+/// text tables is a character, not a keyboard shortcut. A long caption is kept whole and
+/// only its head is drawn, as shownText gives it. It looks exactly like a Fusion
 /// QGroupBox, and painting it loads no image-format plugin and starts no helper thread.
 class FrameBox : public QGroupBox
 {

@@ -1,5 +1,7 @@
 #include "MediaModule.h"
 
+#include "SoundMessages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +54,8 @@ MediaPlayFunction mediaModulePlay()
 {
     if (!g_looked) {
         g_looked = true;
+        // Without a sound server Qt Multimedia says so at every file played.
+        filterSoundServerMessages();
         g_play = openModule();
     }
     return g_play;

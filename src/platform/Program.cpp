@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPixmapCache>
 
-#include <csignal>
 
 namespace {
 std::function<void()> g_endHook;
@@ -16,11 +15,6 @@ void EndProgram()
         return;
     }
     QCoreApplication::exit(0);
-}
-
-void ignoreFileSizeSignal()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void limitPictureCache()

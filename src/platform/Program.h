@@ -5,11 +5,6 @@
 /// Ends the program at once: every window goes, every nested modal loop is left.
 void EndProgram();
 
-/// Makes a write past the file-size limit (ulimit -f) fail like any failed write, instead
-/// of the system ending the program (SIGXFSZ) in the middle of a game. Every program of
-/// the game calls it first.
-void ignoreFileSizeSignal();
-
 /// Keeps Qt's cache of drawn pictures small. The Fusion style keeps a picture of every
 /// button it has drawn, one for each size and state: for the main window that is half a
 /// megabyte held for the whole game, against redrawing a button's shading when it is

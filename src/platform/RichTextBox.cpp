@@ -1,8 +1,8 @@
 #include "RichTextBox.h"
 
-#include "FileErrors.h"
 #include "RtfReader.h"
-#include "TextFile.h"
+#include "formats/FileErrors.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "RtfReader.h"
 
 #include "RtfTables.h"
-#include "TextFile.h"
 #include "Twips.h"
+#include "formats/TextFile.h"
 
 #include <QColor>
 #include <QFont>

@@ -14,6 +14,10 @@ PlayerCombo::PlayerCombo(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
+    // A QComboBox picks the entry whose name equals the typed text when its field loses
+    // the focus or takes Enter. Here a typed name stays a typed name, whoever else has
+    // it: only a pick from the list or the arrow keys selects an entry.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     // The list keeps each name whole for users.bt and shows the head of a long one.
     view()->setItemDelegate(new ShownTextDelegate(view()));
 

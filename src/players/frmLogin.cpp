@@ -1,18 +1,20 @@
 #include "frmLogin.h"
 
 #include "PlayerCombo.h"
-#include "PlayerFiles.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
+#include "formats/FileErrors.h"
+#include "formats/FileLimits.h"
+#include "formats/PlayerFiles.h"
+#include "formats/TextTable.h"
 #include "frmPass.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
-#include "platform/FileLimits.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
+#include "players/PlayerNameValidator.h"
 
 #include <QLabel>
 #include <QLineEdit>

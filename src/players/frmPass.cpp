@@ -1,13 +1,14 @@
 #include "frmPass.h"
 
-#include "PasswordSettings.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
 #include "app/frmMain.h"
+#include "formats/PasswordSettings.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PasswordSettings.h"
+#include "formats/PasswordSettings.h"
 #include "platform/Form.h"
 
 #include <QFutureWatcher>

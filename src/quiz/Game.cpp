@@ -1,17 +1,17 @@
 // Playing the game on the main window: submitting answers, the countdown, a new game
 // and the end of a game.
 
-#include "app/DataPaths.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
 #include "app/frmMain.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/FileLimits.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
-#include "platform/FileLimits.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
-#include "platform/TextFile.h"
 #include "windows/frmBest.h"
 
 #include <QLabel>
@@ -113,7 +113,7 @@ void frmMain::endGame()
     frmBest best;
     // A full table keeps the results it has: one more could not be counted in best.bt.
     if (best.List1->count() < fileLimits::kListEntries)
-        best.List1->addItem(entry);
+        best.addResult(entry);
     else
         MsgBox(QStringLiteral("Таблица результатов полна: результат не записан."), MsgButtons::OK,
                MsgIcon::Exclamation, QStringLiteral("Увы..."));
@@ -141,7 +141,7 @@ void frmMain::Command6_Click()
     m_state.QuestNumb = 1;
     LoadQuest(1);
     Label3->setText(QStringLiteral("0"));
-    Label4->setText(shownText(m_state.QuestNumbCaption + QStringLiteral("1")));
+    Label4->setText(m_state.QuestNumbCaption + QStringLiteral("1"));
     for (OptionButton* option : options())
         option->setEnabled(true);
     Command1->setEnabled(true);

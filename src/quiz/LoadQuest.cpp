@@ -1,14 +1,13 @@
 // Loading a question onto the main window.
 
 #include "AnswerOrder.h"
-#include "QuestionBank.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
+#include "formats/FileErrors.h"
+#include "formats/QuestionBank.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "platform/Random.h"
-#include "platform/ShownText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +26,7 @@ void frmMain::LoadQuest(int16_t level)
         return;
     }
     m_questionFileCount = static_cast<int16_t>(std::min(File1.listCount(), 32767));
-    Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(level)));
+    Label4->setText(m_state.QuestNumbCaption + QString::number(level));
     m_questionFileNumber = RandomDraw(m_questionFileCount);
     if (m_questionFileNumber == 0)
         m_questionFileNumber = 1;
@@ -45,7 +44,7 @@ void frmMain::LoadQuest(int16_t level)
         // A short question file: the lines read so far are kept, the screen is not touched.
         return;
     }
-    Label1->setText(shownText(m_state.QuestText));
+    Label1->setText(m_state.QuestText);
     m_state.AnsOrder = RandomDraw(8);
     const AnswerOrder& order = answerOrder(m_state.AnsOrder);
     const std::array<const QString*, 4> answers{&m_state.AnsText1, &m_state.AnsText2, &m_state.AnsText3,

@@ -2,7 +2,7 @@
 // beside the program) and prints one line per fault, then a summary.
 
 #include "check/DataChecker.h"
-#include "platform/Program.h"
+#include "formats/FileSizeSignal.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -8,12 +8,12 @@
 // as its hash. Exit codes: 0 changed, 1 refused password
 // or unusable settings file, 2 wrong usage or a data folder that cannot be used.
 
-#include "app/CommandLine.h"
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/Program.h"
-#include "platform/TextFile.h"
-#include "players/PasswordSettings.h"
+#include "formats/CommandLine.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/FileSizeSignal.h"
+#include "formats/PasswordSettings.h"
+#include "formats/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

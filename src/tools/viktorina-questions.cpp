@@ -5,7 +5,7 @@
 //   viktorina-questions [--data DATA-FOLDER] import [--dry-run] TABLE.csv [DATA-FOLDER]
 
 #include "bank/QuestionsTool.h"
-#include "platform/Program.h"
+#include "formats/FileSizeSignal.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,10 +1,12 @@
 #include "frmBest.h"
 
-#include "BestTable.h"
-#include "app/TextTable.h"
+#include "formats/BestTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 
@@ -50,7 +52,8 @@ void frmBest::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
         TextTable table(QStringLiteral("texts3.bt"));
-        setWindowTitle(shownTitle(table.next()));
+        m_title = table.next();
+        setWindowTitle(shownTitle(m_title));
         Command1->setText(shownText(table.next()));
         Command2->setText(shownText(table.next()));
         table.finish();
@@ -68,15 +71,47 @@ void frmBest::Form_Load()
 
 void frmBest::Command1_Click()
 {
-    if (runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { saveBestTable(entries(), m_storedShown); }))
+    if (saveEntries())
         Unload();
+}
+
+bool frmBest::saveEntries()
+{
+    if (!runLoadStage(notFoundFileText(QStringLiteral("best.bt")), [this] { saveBestTable(entries(), m_storedShown); }))
+        return false;
+    m_unsavedResult = nullptr;
+    return true;
+}
+
+void frmBest::addResult(const QString& entry)
+{
+    List1->addItem(entry);
+    m_unsavedResult = List1->item(List1->count() - 1);
+}
+
+bool frmBest::Form_QueryUnload()
+{
+    // A won game's result would be lost without a word: the player is asked first.
+    if (!m_unsavedResult)
+        return true;
+    switch (MsgBox(QStringLiteral("Сохранить результат?"), MsgButtons::YesNoCancel, MsgIcon::Question, m_title)) {
+    case MsgResult::Yes:
+        return saveEntries();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmBest::Command2_Click()
 {
     const int row = List1->currentRow();
     if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) {
-        delete List1->takeItem(row);
+        QListWidgetItem* const taken = List1->takeItem(row);
+        if (taken == m_unsavedResult)
+            m_unsavedResult = nullptr;
+        delete taken;
         // The list would move the selection to the next entry, and a second click would
         // delete that one too; the player picks the next entry to delete.
         List1->selectionModel()->clear();

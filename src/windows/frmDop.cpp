@@ -1,8 +1,9 @@
 #include "frmDop.h"
 
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 
 frmDop::frmDop(QWidget* parent)

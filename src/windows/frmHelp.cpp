@@ -1,12 +1,13 @@
 #include "frmHelp.h"
 
 #include "app/GameIcon.h"
-#include "app/TextTable.h"
+#include "formats/TextTable.h"
 #include "frmHistory.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 

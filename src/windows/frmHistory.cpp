@@ -1,10 +1,11 @@
 #include "frmHistory.h"
 
-#include "app/DataPaths.h"
-#include "app/TextTable.h"
+#include "formats/DataPaths.h"
+#include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/RichTextBox.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"

@@ -1,15 +1,16 @@
 #include "frmOptions.h"
 
-#include "OptionsTable.h"
-#include "SavedGame.h"
 #include "app/GameState.h"
-#include "app/TextTable.h"
 #include "app/frmMain.h"
+#include "formats/OptionsTable.h"
+#include "formats/SavedGame.h"
+#include "formats/TextTable.h"
 #include "frmDop.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
@@ -144,8 +145,7 @@ SavedGame frmOptions::currentGame() const
 {
     SavedGame game;
     game.PlayerName = m_state.PlayerName;
-    // The label shows the head of a long question; the saved game keeps it whole.
-    game.QuestText = m_main.Label1->text() == shownText(m_state.QuestText) ? m_state.QuestText : m_main.Label1->text();
+    game.QuestText = m_main.Label1->text();
     game.AnsText1 = m_main.Option1->text();
     game.AnsText2 = m_main.Option2->text();
     game.AnsText3 = m_main.Option3->text();
@@ -201,12 +201,12 @@ void frmOptions::restoreGame(const SavedGame& game)
 
     // The answers go back to the places they were shown in, without a new shuffle, and
     // can be answered again even when the game had ended when it was saved.
-    m_main.Label1->setText(shownText(m_state.QuestText));
+    m_main.Label1->setText(m_state.QuestText);
     m_main.Option1->setText(m_state.AnsText1);
     m_main.Option2->setText(m_state.AnsText2);
     m_main.Option3->setText(m_state.AnsText3);
     m_main.Option4->setText(m_state.AnsText4);
-    m_main.Label4->setText(shownText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb)));
+    m_main.Label4->setText(m_state.QuestNumbCaption + QString::number(m_state.QuestNumb));
     for (OptionButton* option : m_main.options())
         option->setEnabled(true);
     m_main.Command1->setEnabled(true);

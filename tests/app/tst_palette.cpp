@@ -1,8 +1,8 @@
 #include "app/GameState.h"
-#include "app/Palette.h"
 #include "app/frmMain.h"
+#include "formats/FileErrors.h"
+#include "formats/Palette.h"
 #include "platform/Colors.h"
-#include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
@@ -57,7 +57,7 @@ void TestPalette::entryLineIsReadByPosition()
     QFETCH(bool, valid);
     QFETCH(QColor, color);
     if (valid)
-        QCOMPARE(parsePaletteEntry(line, lineEnded), color);
+        QCOMPARE(QColor(parsePaletteEntry(line, lineEnded)), color);
     else
         QVERIFY_THROWS_EXCEPTION(FileError, parsePaletteEntry(line, lineEnded));
 }
@@ -68,8 +68,8 @@ void TestPalette::failureLeavesEarlierEntriesApplied()
     fx.writeLines(QStringLiteral("colors.bt"), {QStringLiteral("h"), QStringLiteral("h"), paletteLine(1, 2, 3),
                                                 paletteLine(4, 5, 6), QStringLiteral("#99x000000 плохое поле")});
     QList<QPair<int, QColor>> applied;
-    QVERIFY_THROWS_EXCEPTION(FileError, readPalette(fx.path(QStringLiteral("colors.bt")), [&](int entry, const QColor& c) {
-        applied << qMakePair(entry, c);
+    QVERIFY_THROWS_EXCEPTION(FileError, readPalette(fx.path(QStringLiteral("colors.bt")), [&](int entry, PaletteRgb c) {
+        applied << qMakePair(entry, QColor(c));
     }));
     QCOMPARE(applied, (QList<QPair<int, QColor>>{{1, QColor(1, 2, 3)}, {2, QColor(4, 5, 6)}}));
 

@@ -1,6 +1,6 @@
-#include "app/DataPaths.h"
 #include "app/GameState.h"
-#include "quiz/QuestionBank.h"
+#include "formats/DataPaths.h"
+#include "formats/QuestionBank.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "check/DataChecker.h"
-#include "app/DataPaths.h"
-#include "app/TextTableMaps.h"
+#include "formats/DataPaths.h"
+#include "formats/TextTableMaps.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 
@@ -383,6 +383,42 @@ void TestDataChecker::eachFaultGetsItsLine_data()
                                       "вопроса должно быть четыре разных ответа"),
                        QStringLiteral("questions/L2/1.qs:5: warning: ответ «Ответ  2.1.1» повторяет ответ в строке 2: "
                                       "у вопроса должно быть четыре разных ответа")};
+    // Questions that give their answer away, and answers in two forms.
+    const auto question = [](const QStringList& lines) {
+        return Breakage([lines](const Fixture& fx) { fx.writeQuestion(2, 1, lines); });
+    };
+    row("only the correct answer shares a word's start with the question",
+        question({ QStringLiteral("Какой город стоит на реке Москве?"), QStringLiteral("Москва"), QStringLiteral("Тверь"),
+            QStringLiteral("Калуга"), QStringLiteral("Рязань"), QStringLiteral("Москва") }),
+        QStringLiteral("questions/L2/1.qs:2: warning: правильный ответ «Москва» подсказан вопросом: в вопросе есть "
+                       "слово «Москве» с тем же началом, а ни у одного другого ответа такого слова нет"));
+    row("the shared start found in other case and with ё",
+        question({ QStringLiteral("Какая птица зовётся ЗЕЛЁНЫМ вьюрком?"), QStringLiteral("Синица"),
+            QStringLiteral("Зяблик"), QStringLiteral("Зеленушка"), QStringLiteral("Щегол"), QStringLiteral("Зеленушка") }),
+        QStringLiteral("questions/L2/1.qs:4: warning: правильный ответ «Зеленушка» подсказан вопросом: в вопросе есть "
+                       "слово «ЗЕЛЁНЫМ» с тем же началом, а ни у одного другого ответа такого слова нет"));
+    QTest::newRow("another answer shares a word's start too")
+        << question({ QStringLiteral("Какой город стоит на реке Москве?"), QStringLiteral("Москва"),
+               QStringLiteral("Москворечье"), QStringLiteral("Калуга"), QStringLiteral("Рязань"), QStringLiteral("Москва") })
+        << QStringList();
+    QTest::newRow("words shorter than five letters are not compared")
+        << question({ QStringLiteral("На каком озере стоит Ялта?"), QStringLiteral("Ялта"), QStringLiteral("Рица"),
+               QStringLiteral("Сочи"), QStringLiteral("Керчь"), QStringLiteral("Ялта") })
+        << QStringList();
+    row("some answers start with a preposition and some do not",
+        question({ QStringLiteral("Где построены пирамиды Гизы?"), QStringLiteral("В Египте"), QStringLiteral("В Китае"),
+            QStringLiteral("Индия"), QStringLiteral("Перу"), QStringLiteral("В Египте") }),
+        QStringLiteral("questions/L2/1.qs:2: warning: ответы в строках 2, 3 начинаются с предлога, а в строках 4, 5 — "
+                       "нет: все четыре ответа должны отвечать на вопрос в одной форме"));
+    QTest::newRow("every answer starts with a preposition")
+        << question({ QStringLiteral("Где построены пирамиды Гизы?"), QStringLiteral("В Египте"), QStringLiteral("В Китае"),
+               QStringLiteral("На Кипре"), QStringLiteral("Во Франции"), QStringLiteral("В Египте") })
+        << QStringList();
+    QTest::newRow("a lone letter is no preposition")
+        << question({ QStringLiteral("Какая буква первая в алфавите?"), QStringLiteral("А"), QStringLiteral("Б"),
+               QStringLiteral("В"), QStringLiteral("С его точкой"), QStringLiteral("А") })
+        << QStringList{QStringLiteral("questions/L2/1.qs:2: warning: ответы в строках 5 начинаются с предлога, а в "
+                                      "строках 2, 3, 4 — нет: все четыре ответа должны отвечать на вопрос в одной форме")};
     QTest::newRow("the correct answer twice, and in another case")
         << Breakage([](const Fixture& fx) {
                // Each answer equal to the correct one is named by the warnings about the

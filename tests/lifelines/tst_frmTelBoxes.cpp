@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/frmMain.h"
 #include "lifelines/frmTel.h"
+#include "platform/Dialogs.h"
 #include "platform/OptionButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
@@ -120,6 +121,7 @@ private slots:
     void closingTheWindowClosesItsOpenBox();
     void mainWindowsTimeOutBoxStaysWhateverTheOrder_data();
     void mainWindowsTimeOutBoxStaysWhateverTheOrder();
+    void mainWindowIsActiveAgainAfterTheCallRunsOutInItsBox();
 };
 
 void tst_frmTelBoxes::closingTheWindowClosesItsOpenBox_data()
@@ -276,3 +278,36 @@ void tst_frmTelBoxes::mainWindowsTimeOutBoxStaysWhateverTheOrder()
 
 VIKTORINA_TEST_MAIN(tst_frmTelBoxes)
 #include "tst_frmTelBoxes.moc"
+
+void tst_frmTelBoxes::mainWindowIsActiveAgainAfterTheCallRunsOutInItsBox()
+{
+    BoxesFixture f;
+    frmMain main(f.state);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    frmTel tel(f.state, &main);
+
+    // The call is dialled inside the window's own loop, and its 30 seconds run out while
+    // the connection box is open: the window and the box go together.
+    bool callShown = false;
+    insideNextBox([&] {
+        for (int key : {0, 1, 2, 3, 4})
+            tel.Command1_Click(key);
+        tel.Command2_Click();
+        insideNextBox([&] {
+            callShown = shownBox(QStringLiteral("Yes!!!"));
+            closeWindow(tel, Closing::Countdown);
+        });
+        tel.Timer2_Timer();
+    });
+    ShowModal(tel);
+
+    QVERIFY(callShown);
+    QVERIFY(tel.isUnloaded());
+    QVERIFY(shownBoxes().isEmpty());
+    // The main window takes the keys again: 1 selects the first answer.
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    main.Option4->setValue(true);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, Qt::Key_1);
+    QVERIFY(main.Option1->value());
+}

@@ -1,8 +1,8 @@
 // The question file count: which entries of a folder count as "*.qs" files, and that a
 // count kept for an unchanged folder never hides a file added or removed.
 
-#include "platform/FileErrors.h"
-#include "platform/FileList.h"
+#include "formats/FileErrors.h"
+#include "formats/FileList.h"
 
 #include <QDir>
 #include <QFile>

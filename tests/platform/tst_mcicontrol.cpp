@@ -20,6 +20,7 @@ class TestMciControl : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void missingFileReportsDoneAtOnce();
     void unplayableFileReportsDone();
     void splashVideoPlaysToItsEnd();
@@ -29,6 +30,7 @@ private slots:
     void playbackWithoutDisplayHasNoVideoBranch();
     void withoutTheMediaModuleEveryPlayReportsDone_data();
     void withoutTheMediaModuleEveryPlayReportsDone();
+    void noSoundServerIsToldOnceInALineOfTheGames();
 };
 
 namespace {
@@ -58,9 +60,26 @@ QStringList mediaObjects(const MciControl& mmc, const QWidget& display)
     return found;
 }
 
+// Every message that reaches the handler under the game's own, from the first play on.
+QStringList g_messages;
+QtMessageHandler g_testHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_messages << message;
+    g_testHandler(type, context, message);
+}
+
 const QString kSplashVideo = QStringLiteral(VIKTORINA_SOURCE_DATA "/system/videos/Rolik.avi");
 
 } // namespace
+
+void TestMciControl::initTestCase()
+{
+    // No sound server can be reached, whatever runs on the machine.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/viktorina-test/native");
+    g_testHandler = qInstallMessageHandler(recordMessage);
+}
 
 void TestMciControl::missingFileReportsDoneAtOnce()
 {
@@ -303,6 +322,21 @@ void TestMciControl::withoutTheMediaModuleEveryPlayReportsDone()
     mmc.Command(QStringLiteral("Stop"));
     QCOMPARE(mediaObjects(mmc, window), QStringList());
     QCOMPARE(done.count(), 2);
+}
+
+void TestMciControl::noSoundServerIsToldOnceInALineOfTheGames()
+{
+    for (int round = 0; round < 2; ++round) {
+        MciControl mmc;
+        QSignalSpy done(&mmc, &MciControl::Done);
+        play(mmc, QStringLiteral(VIKTORINA_SOURCE_DATA "/system/sounds/theme.ogg"));
+        QTest::qWait(1500);
+        mmc.Command(QStringLiteral("Stop"));
+    }
+    const QStringList told = g_messages.filter(QStringLiteral("звук недоступен"));
+    QCOMPARE(told, QStringList{QStringLiteral("viktorina: звук недоступен: нет связи со звуковым сервером")});
+    QCOMPARE(g_messages.filter(QStringLiteral("pa_context_connect")), QStringList());
+    QCOMPARE(g_messages.filter(QStringLiteral("Failed to connect")), QStringList());
 }
 
 QTEST_MAIN(TestMciControl)

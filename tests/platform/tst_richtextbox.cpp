@@ -1,4 +1,4 @@
-#include "platform/FileErrors.h"
+#include "formats/FileErrors.h"
 #include "platform/RichTextBox.h"
 #include "support/Fixture.h"
 

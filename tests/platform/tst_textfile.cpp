@@ -1,5 +1,5 @@
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "formats/FileErrors.h"
+#include "formats/TextFile.h"
 #include "support/Fixture.h"
 
 #include <QtTest>

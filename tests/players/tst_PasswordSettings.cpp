@@ -1,6 +1,6 @@
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
-#include "players/PasswordSettings.h"
+#include "formats/FileErrors.h"
+#include "formats/PasswordSettings.h"
+#include "formats/TextFile.h"
 #include "support/Fixture.h"
 
 #include <QtTest>

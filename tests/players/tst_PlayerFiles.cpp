@@ -1,6 +1,7 @@
 #include "LoginData.h"
-#include "platform/FileErrors.h"
-#include "players/PlayerFiles.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
+#include "players/PlayerNameValidator.h"
 #include "support/Fixture.h"
 
 #include <QDir>

@@ -80,6 +80,8 @@ private slots:
 
     void loginWithEmptyTextAsksForAName();
     void loginWithTypedNameStoresNoPosition();
+    void typedNameOfAListedPlayerStoresNoPosition_data();
+    void typedNameOfAListedPlayerStoresNoPosition();
     void loginWithThirdEntryStoresItForTheNextLoading();
     void enterInTheNameFieldLogsIn();
     void loginStepFailuresLeaveEarlierFilesWritten_data();
@@ -431,6 +433,38 @@ void tst_frmLogin::loginWithTypedNameStoresNoPosition()
     QCOMPARE(run.fixture.bytes(QStringLiteral("users/config/config.bt")), QByteArray("-1"));
     QCOMPARE(run.fixture.bytes(QStringLiteral("users/Вася Пупкин.bt")),
         QByteArray("\xc2\xe0\xf1\xff \xcf\xf3\xef\xea\xe8\xed\r\n-1\r\n"));
+}
+
+void tst_frmLogin::typedNameOfAListedPlayerStoresNoPosition_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter in the name field") << true;
+    QTest::newRow("a click on the login button") << false;
+}
+
+void tst_frmLogin::typedNameOfAListedPlayerStoresNoPosition()
+{
+    QFETCH(bool, byEnter);
+    LoginRun run;
+    writeLoginTexts(run.fixture);
+    writePlayers(run.fixture, { QStringLiteral("Петя"), QStringLiteral("Маша"), QStringLiteral("Коля") },
+        QStringLiteral("-1"));
+    frmLogin& login = run.open();
+    login.show();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+
+    // A typed name is a typed name even when a listed player has it: the list's entry
+    // is not picked for it when the field loses the focus or takes Enter.
+    login.Combo1->setFocus();
+    typeText(login.Combo1->lineEdit(), QStringLiteral("Коля"));
+    if (byEnter)
+        QTest::keyClick(login.Combo1->lineEdit(), Qt::Key_Return);
+    else
+        QTest::mouseClick(login.Command1, Qt::LeftButton);
+    QVERIFY(login.isUnloaded());
+    QCOMPARE(run.state.PlayerName, QStringLiteral("Коля"));
+    QCOMPARE(run.fixture.bytes(QStringLiteral("users/config/config.bt")), QByteArray("-1"));
+    QCOMPARE(run.fixture.bytes(QStringLiteral("users/Коля.bt")), playerFile(QStringLiteral("Коля"), -1));
 }
 
 void tst_frmLogin::loginWithThirdEntryStoresItForTheNextLoading()

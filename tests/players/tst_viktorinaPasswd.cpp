@@ -1,5 +1,5 @@
 #include "LoginData.h"
-#include "players/PasswordSettings.h"
+#include "formats/PasswordSettings.h"
 #include "support/Fixture.h"
 
 #include <QProcess>

@@ -29,6 +29,7 @@ private slots:
     void newGameAnsweredNoChangesNothing();
     void lastAnswerAsksForTheNameAndAddsTheEntry_data();
     void lastAnswerAsksForTheNameAndAddsTheEntry();
+    void closingTheResultsAfterTheLastAnswerOffersToSaveIt();
     void limitOfOneNeverReachesTheNameBox();
     void scoreLabelWithoutNumberCountsAsZero();
 
@@ -270,6 +271,22 @@ void TestGame::lastAnswerAsksForTheNameAndAddsTheEntry()
     // The last answer loads no further question, and it is in the protocol.
     QCOMPARE(g.main.Label1->text(), QStringLiteral("Вопрос 15.1"));
     QVERIFY(fx.text(QStringLiteral("system/protocol.bt")).endsWith(QStringLiteral("\r\nОтвет 15.1.1\r\nОтвет 15.1.2")));
+}
+
+void TestGame::closingTheResultsAfterTheLastAnswerOffersToSaveIt()
+{
+    Fixture fx;
+    fx.writeLines(QStringLiteral("top/best.bt"), {QStringLiteral("0")});
+    fx.writeTable(QStringLiteral("texts3.bt"), {QStringLiteral("Рекорды"), QStringLiteral("Сохранить"), QStringLiteral("Удалить")});
+    Game g(fx, 2, 3);
+    // The player closes the results with the close box and answers Да.
+    g.dialogs.onModal = [](QDialog& window) { window.close(); };
+    g.dialogs.typeNext(QStringLiteral("Оля"));
+    g.answer(true);
+    g.answer(true);
+    QCOMPARE(g.dialogs.messageTexts(), QStringList{QStringLiteral("Сохранить результат?")});
+    const QString stored = fx.text(QStringLiteral("top/best.bt"));
+    QVERIFY2(stored.startsWith(QStringLiteral("1\r\n__2___Оля___")), qPrintable(stored));
 }
 
 void TestGame::limitOfOneNeverReachesTheNameBox()

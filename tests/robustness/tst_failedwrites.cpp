@@ -3,18 +3,18 @@
 // smaller than the new content, so the write starts and then fails.
 
 #include "app/GameState.h"
-#include "app/Position.h"
+#include "app/WindowPosition.h"
 #include "app/frmMain.h"
-#include "platform/FileErrors.h"
+#include "formats/BestTable.h"
+#include "formats/FileErrors.h"
+#include "formats/PlayerFiles.h"
+#include "formats/SavedGame.h"
+#include "formats/TextFile.h"
 #include "platform/OptionButton.h"
-#include "platform/TextFile.h"
-#include "players/PlayerFiles.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "windows/BestTable.h"
-#include "windows/SavedGame.h"
 
 #include <QDir>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Inputs the fuzz targets of fuzz/ found, kept as plain tests so the faults stay mended.
 
-#include "platform/FileErrors.h"
-#include "players/PasswordSettings.h"
+#include "formats/FileErrors.h"
+#include "formats/PasswordSettings.h"
 #include "support/Fixture.h"
 
 #include <QFile>

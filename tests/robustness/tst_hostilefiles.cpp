@@ -2,33 +2,34 @@
 // oversized files, a file-size limit, two copies of the game, unreadable files. The game
 // stays alive, loses nothing and writes nothing outside its data folder.
 
-#include "app/DataPaths.h"
 #include "app/GameLock.h"
 #include "app/GameState.h"
-#include "app/Palette.h"
-#include "app/Position.h"
-#include "app/TextTable.h"
+#include "app/WindowPosition.h"
 #include "app/frmMain.h"
 #include "check/DataChecker.h"
+#include "formats/BestTable.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/FileSizeSignal.h"
+#include "formats/Palette.h"
+#include "formats/PasswordSettings.h"
+#include "formats/PlayerFiles.h"
+#include "formats/QuestionBank.h"
+#include "formats/SavedGame.h"
+#include "formats/TextFile.h"
+#include "formats/TextTable.h"
 #include "platform/Clock.h"
-#include "platform/FileErrors.h"
 #include "platform/OptionButton.h"
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/ShownText.h"
-#include "platform/TextFile.h"
-#include "players/PasswordSettings.h"
 #include "players/PlayerCombo.h"
-#include "players/PlayerFiles.h"
 #include "players/frmLogin.h"
 #include "players/frmPass.h"
-#include "quiz/QuestionBank.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "windows/BestTable.h"
-#include "windows/SavedGame.h"
 #include "windows/frmBest.h"
 #include "windows/frmHistory.h"
 #include "windows/frmOptions.h"
@@ -134,6 +135,7 @@ private slots:
     void writersRefuseMoreEntriesThanAListHolds();
 
     void hugeCaptionAndSavedNameAreShownCutAndKeptWhole();
+    void longCaptionsReachTheProtocolAndSavedGameWhole();
 
     void longListEntriesAreShownCutAndWrittenWhole();
 
@@ -300,7 +302,8 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     QCOMPARE(main.windowTitle().size(), kShownTextLength);
     QVERIFY(main.windowTitle().startsWith(QStringLiteral("ЖЖЖ")));
     QVERIFY(main.windowTitle().endsWith(QChar(0x2026)));
-    QCOMPARE(main.Frame1->title(), shownText(texts[3]));
+    // The frame holds its whole caption and draws only its head.
+    QCOMPARE(main.Frame1->title(), texts[3]);
 
     // A saved game whose player's name is 9 million characters long.
     SavedGame game;
@@ -318,7 +321,7 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     options.Command3->click();
     QCOMPARE(state.PlayerName, game.PlayerName);
     QCOMPARE(main.windowTitle().size(), kShownTextLength);
-    QCOMPARE(main.Label1->text(), shownText(game.QuestText));
+    QCOMPARE(main.Label1->text(), game.QuestText);
     // The answer button keeps its whole caption, by which the answer is judged.
     QCOMPARE(main.Option1->text(), game.AnsText1);
     main.grab(); // every control is drawn
@@ -335,6 +338,49 @@ void TestHostileFiles::hugeCaptionAndSavedNameAreShownCutAndKeptWhole()
     main.Option1->setValue(true);
     main.Command1_Click();
     QCOMPARE(main.Label3->text(), QStringLiteral("1"));
+    main.hide();
+}
+
+void TestHostileFiles::longCaptionsReachTheProtocolAndSavedGameWhole()
+{
+    Fixture fx;
+    writeGameData(fx, 2, 3);
+    QStringList texts = mainTableTexts();
+    const QString answer = QString(1500, u'О'), verdict = QString(1500, u'П'), countdown = QString(1500, u'Т');
+    for (int option = 6; option <= 9; ++option) // the answer buttons' captions
+        texts[option] = answer + QString::number(option);
+    texts[12] = verdict; // Label2
+    texts[18] = QString(1500, u'У'); // the level caption of Label4
+    texts[25] = countdown; // Label6
+    fx.writeTable(QStringLiteral("textsKV.bt"), texts);
+    // A first question too short to read keeps the buttons' captions from the table.
+    fx.writeLines(QStringLiteral("questions/L1/1.qs"), { QStringLiteral("Вопрос") });
+    fx.writeText(QStringLiteral("save/save.bt"), QString());
+
+    ScriptedDialogs dialogs;
+    FixedRandom random { { 0.0f } };
+    GameState state;
+    frmMain main { state };
+    dialogs.onModal = [](QDialog& window) { window.close(); };
+    main.Form_Load();
+    main.show();
+    QCOMPARE(main.Option4->text(), answer + QStringLiteral("9"));
+    QCOMPARE(main.Label2->text(), verdict);
+    QCOMPARE(main.Label4->text(), texts[18] + QStringLiteral("1"));
+    main.grab(); // the long captions are drawn cut
+
+    frmOptions options(state, main);
+    options.Command2->click();
+    const SavedGame saved = readSavedGame(savedGamePath());
+    QCOMPARE(saved.AnsText1, answer + QStringLiteral("6"));
+    QCOMPARE(saved.AnsText4, answer + QStringLiteral("9"));
+    QCOMPARE(saved.verdict, verdict);
+    QCOMPARE(saved.countdown, countdown);
+
+    // With no answer selected the last button's caption is the answer given.
+    main.Command1_Click();
+    QCOMPARE(fx.bytes(QStringLiteral("system/protocol.bt")),
+        cp1251(QStringLiteral("\r\n") + answer + QStringLiteral("9\r\n")));
     main.hide();
 }
 

@@ -2,10 +2,10 @@
 // hold: exactly that many lines are read as items, and the lines after them keep their
 // own meaning.
 
-#include "players/PlayerFiles.h"
+#include "formats/BestTable.h"
+#include "formats/OptionsTable.h"
+#include "formats/PlayerFiles.h"
 #include "support/Fixture.h"
-#include "windows/BestTable.h"
-#include "windows/OptionsTable.h"
 
 #include <QtTest>
 

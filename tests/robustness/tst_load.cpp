@@ -75,7 +75,10 @@ void TestLoad::tenThousandAnswersAreAllRecordedAndLeaveNothingBehind()
             resultsEntry = best->entries().last();
         }
         // The login leaves the player "Человек"; the results window closes unsaved, as
-        // saving each of them would spend the time on the disk rather than the window.
+        // saving each of them would spend the time on the disk rather than the window:
+        // its close box asks about the new result, and the player answers Нет.
+        if (qobject_cast<frmBest*>(&window))
+            dialogs.answerNext(MsgResult::No);
         window.close();
     };
     FixedRandom random{{0.0f}}; // 1.qs of each level, answers in file order, Option1 selected
@@ -121,7 +124,9 @@ void TestLoad::tenThousandAnswersAreAllRecordedAndLeaveNothingBehind()
     QCOMPARE(resultsWindows, kAnswers / kLevels);
     QCOMPARE(dialogs.inputs.size(), kAnswers / kLevels);
     QCOMPARE(tickedAnswers, kAnswers - kAnswers / kLevels);
-    QCOMPARE(dialogs.messages.size(), games); // only the new-game questions
+    // Only the new-game questions and each results window's question about its result.
+    QCOMPARE(dialogs.messages.size(), games + resultsWindows);
+    QCOMPARE(dialogs.messageTexts().count(QStringLiteral("Сохранить результат?")), resultsWindows);
     QCOMPARE(main.Label6->text(), QStringLiteral("59"));
 
     QCOMPARE(atEnd.widgets, afterWarmUp.widgets);

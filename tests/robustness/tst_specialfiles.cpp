@@ -3,18 +3,17 @@
 // the checker and the tools refuse such a file before they read a byte of it, and tell
 // it apart from a missing one.
 
-#include "app/DataPaths.h"
-#include "app/GameState.h"
-#include "app/TextTable.h"
 #include "check/DataChecker.h"
-#include "platform/FileErrors.h"
+#include "formats/BestTable.h"
+#include "formats/DataPaths.h"
+#include "formats/FileErrors.h"
+#include "formats/PasswordSettings.h"
+#include "formats/QuestionBank.h"
+#include "formats/SavedGame.h"
+#include "formats/TextTable.h"
 #include "platform/RichTextBox.h"
-#include "players/PasswordSettings.h"
-#include "quiz/QuestionBank.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
-#include "windows/BestTable.h"
-#include "windows/SavedGame.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,8 +134,8 @@ void TestSpecialFiles::readersRefuseAFileThatIsNotRegular_data()
             [] { TextTable table(QStringLiteral("texts3.bt")); } },
         { "question", QStringLiteral("questions/L1/1.qs"),
             [] {
-                GameState state;
-                readQuestionFile(questionFilePath(1, 1), state);
+                Question question;
+                readQuestionFile(questionFilePath(1, 1), question);
             } },
         { "question limit", QStringLiteral("system/mx.bt"), [] { readQuestionLimit(); } },
         { "best results", QStringLiteral("top/best.bt"), [] { readBestTable([](const QString&) {}); } },

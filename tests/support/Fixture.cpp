@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "platform/AppDir.h"
-#include "platform/TextFile.h"
+#include "formats/AppDir.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

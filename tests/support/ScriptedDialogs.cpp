@@ -11,7 +11,7 @@ ScriptedDialogs::ScriptedDialogs()
         messages << shown;
         if (onMessage)
             onMessage(shown);
-        if (buttons == MsgButtons::YesNo)
+        if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
             return m_answers.isEmpty() ? MsgResult::Yes : m_answers.takeFirst();
         return MsgResult::OK;
     });

@@ -29,7 +29,8 @@ public:
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    /// Answers for the next Yes/No boxes, in order; with none left a box is answered Yes.
+    /// Answers for the next Yes/No (and Yes/No/Cancel) boxes, in order; with none left a box
+    /// is answered Yes.
     void answerNext(MsgResult answer) { m_answers << answer; }
 
     /// Texts for the next input boxes; with none left an input box returns its default.

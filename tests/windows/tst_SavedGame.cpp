@@ -1,9 +1,9 @@
 // The save slot's format, without a window: the text a game becomes, and the checks a
 // file must pass before it counts as a saved game.
 
-#include "platform/FileErrors.h"
+#include "formats/FileErrors.h"
+#include "formats/SavedGame.h"
 #include "support/Fixture.h"
-#include "windows/SavedGame.h"
 
 #include <QtTest>
 

@@ -1,12 +1,15 @@
+#include "formats/BestTable.h"
+#include "platform/Dialogs.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
-#include "windows/BestTable.h"
 #include "windows/frmBest.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+
+Q_DECLARE_METATYPE(MsgResult)
 
 class TestBest : public QObject
 {
@@ -20,6 +23,9 @@ private slots:
     void missingCaptionTableSkipsTheEntries();
     void deleteRemovesOnlyTheSelectedEntry();
     void closeBoxDiscardsAnAppendedEntry();
+    void closeBoxAsksToSaveAGamesResult_data();
+    void closeBoxAsksToSaveAGamesResult();
+    void closeBoxAsksNothingOnceTheResultIsDeleted();
     void saveKeepsEveryStoredEntry_data();
     void saveKeepsEveryStoredEntry();
     void deletingTwiceInARowDeletesOneEntry();
@@ -179,6 +185,68 @@ void TestBest::closeBoxDiscardsAnAppendedEntry()
     frmBest best;
     best.List1->addItem(QStringLiteral("__9___Новый___1___2"));
     best.close();
+    QVERIFY(best.isUnloaded());
+    QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("1\r\nа\r\n"));
+}
+
+void TestBest::closeBoxAsksToSaveAGamesResult_data()
+{
+    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("stored");
+    const QString before = QStringLiteral("1\r\nа\r\n");
+    QTest::newRow("Да saves as the save button") << MsgResult::Yes << true
+                                                << QStringLiteral("2\r\nа\r\n__9___Новый___1___2\r\n");
+    QTest::newRow("Нет discards") << MsgResult::No << true << before;
+    QTest::newRow("Отмена keeps the window open") << MsgResult::Cancel << false << before;
+}
+
+void TestBest::closeBoxAsksToSaveAGamesResult()
+{
+    QFETCH(MsgResult, answer);
+    QFETCH(bool, closed);
+    QFETCH(QString, stored);
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\nа\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.addResult(QStringLiteral("__9___Новый___1___2"));
+    best.show();
+    dialogs.answerNext(answer);
+    best.close();
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Сохранить результат?"));
+    QCOMPARE(dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(dialogs.messages[0].icon, MsgIcon::Question);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Лучшие результаты"));
+    QCOMPARE(best.isUnloaded(), closed);
+    QCOMPARE(best.isVisible(), !closed);
+    QCOMPARE(fx.text(QStringLiteral("top/best.bt")), stored);
+    QCOMPARE(best.List1->count(), 2);
+
+    // Still open after Отмена: the save button saves and closes without asking.
+    if (!closed) {
+        best.Command1_Click();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(best.isUnloaded());
+        QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("2\r\nа\r\n__9___Новый___1___2\r\n"));
+    }
+}
+
+void TestBest::closeBoxAsksNothingOnceTheResultIsDeleted()
+{
+    Fixture fx;
+    writeCaptions(fx);
+    fx.writeText(QStringLiteral("top/best.bt"), QStringLiteral("1\r\nа\r\n"));
+    ScriptedDialogs dialogs;
+    frmBest best;
+    best.addResult(QStringLiteral("__9___Новый___1___2"));
+    best.List1->setCurrentRow(1);
+    best.Command2_Click();
+    best.close();
+    QCOMPARE(dialogs.messages.size(), 0);
     QVERIFY(best.isUnloaded());
     QCOMPARE(fx.text(QStringLiteral("top/best.bt")), QStringLiteral("1\r\nа\r\n"));
 }

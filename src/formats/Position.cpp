@@ -1,10 +1,8 @@
 #include "Position.h"
 
 #include "DataPaths.h"
-#include "platform/TextFile.h"
-#include "platform/Twips.h"
+#include "TextFile.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -19,23 +17,23 @@ int twipsToScreen(float twips)
 {
     // Far beyond any screen; keeps a wild number in the file from overflowing.
     constexpr float kLimit = 1.0e7f;
-    return static_cast<int>(std::lround(std::clamp(twips, -kLimit, kLimit) / kTwipsPerPixel));
+    return static_cast<int>(std::lround(std::clamp(twips, -kLimit, kLimit) / kPositionTwipsPerPixel));
 }
 
 } // namespace
 
-void readPosition(QWidget& window)
+void readPosition(const std::function<void(int)>& placeLeft, const std::function<void(int)>& placeTop)
 {
     TextFileReader reader(positionPath());
     const float left = parseSingle(reader.readLine());
-    window.move(twipsToScreen(left), window.y());
+    placeLeft(twipsToScreen(left));
     const float top = parseSingle(reader.readLine());
-    window.move(window.x(), twipsToScreen(top));
+    placeTop(twipsToScreen(top));
 }
 
-void writePosition(const QWidget& window)
+void writePosition(int left, int top)
 {
-    const QString text = singleToText(static_cast<float>(pixelsToTwips(window.x()))) + QStringLiteral("\r\n")
-        + singleToText(static_cast<float>(pixelsToTwips(window.y())));
+    const QString text = singleToText(static_cast<float>(left * kPositionTwipsPerPixel)) + QStringLiteral("\r\n")
+        + singleToText(static_cast<float>(top * kPositionTwipsPerPixel));
     writeTextFile(positionPath(), text, WriteMode::ReplaceExisting);
 }

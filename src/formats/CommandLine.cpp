@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include "MusicOption.h"
-
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -88,21 +86,6 @@ QStringList withoutQtOptions(const QStringList& arguments)
 }
 
 } // namespace
-
-QList<QCommandLineOption> gameOptions()
-{
-    return { noMusicOption() };
-}
-
-ProgramUsage gameUsage()
-{
-    return { QStringLiteral("viktorina"), QString(),
-        QStringLiteral("Викторина «Эрудит»: вопросы с четырьмя ответами, три подсказки и таблица лучших.\n"
-                       "Папка данных: заданная --data, иначе папка data рядом с программой, иначе\n"
-                       "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
-                       "запуске недостающими файлами из установленной копии.\n"),
-        0, gameOptions(), true };
-}
 
 QString usageText(const ProgramUsage& usage)
 {

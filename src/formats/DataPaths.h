@@ -19,6 +19,10 @@ QString setDataFolder(const QString& folder);
 /// The full path of a file or folder of the data folder.
 QString dataPath(const QString& relative);
 
+/// The lock file that a program working on the data folder holds: the game while it
+/// runs, viktorina-questions while an import writes.
+QString dataFolderLockPath();
+
 /// The full path of a text table in system/main/.
 QString textTablePath(const QString& fileName);
 

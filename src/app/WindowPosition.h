@@ -2,8 +2,8 @@
 
 class QWidget;
 
-// The main window's place on the screen, kept in pos.bt in twips: the left edge, CR LF,
-// the top edge, and no line break after it.
+// The main window placed from pos.bt and its place written back (formats/Position.h
+// reads and writes the file).
 
 /// Reads pos.bt and moves the window there: the left edge as soon as it is read, then
 /// the top edge. Throws one of the three file errors.

@@ -10,7 +10,7 @@
 class QTextStream;
 
 // The command lines of the game and its tools. Every program knows --help, --version
-// and --data DIR; the game's own options are declared in gameOptions().
+// and --data DIR; the game's own options are declared in gameOptions() (app/GameUsage.h).
 
 /// What a command line asked for.
 struct CommandLine
@@ -38,12 +38,6 @@ struct ProgramUsage
     /// -style NAME, -reverse …) are accepted and left to it: true for the game's window.
     bool acceptsQtOptions = false;
 };
-
-/// The options of the game itself, beside --help, --version and --data.
-QList<QCommandLineOption> gameOptions();
-
-/// How the game is used.
-ProgramUsage gameUsage();
 
 /// The help text of a program, as --help prints it.
 QString usageText(const ProgramUsage& usage);

@@ -1,8 +1,9 @@
 #include "SavedGame.h"
 
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "DataPaths.h"
+#include "FileErrors.h"
+#include "QuestionBank.h"
+#include "TextFile.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -67,12 +68,15 @@ SavedGame readSavedGame(const QString& path)
     TextFileReader reader(path, fileLimits::kSavedGame);
     SavedGame game;
     game.PlayerName = reader.readLine();
-    game.QuestText = reader.readLine();
-    game.AnsText1 = reader.readLine();
-    game.AnsText2 = reader.readLine();
-    game.AnsText3 = reader.readLine();
-    game.AnsText4 = reader.readLine();
-    game.TrueAnsText = reader.readLine();
+    // The question's six lines as a question file holds them, read as the bank reads them.
+    Question question;
+    readQuestion(reader, question);
+    game.QuestText = question.QuestText;
+    game.AnsText1 = question.AnsText1;
+    game.AnsText2 = question.AnsText2;
+    game.AnsText3 = question.AnsText3;
+    game.AnsText4 = question.AnsText4;
+    game.TrueAnsText = question.TrueAnsText;
     game.score = reader.readLine();
     game.verdict = reader.readLine();
     game.QuestNumb = reader.readInt16();

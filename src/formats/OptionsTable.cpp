@@ -1,6 +1,6 @@
 #include "OptionsTable.h"
 
-#include "app/TextTable.h"
+#include "TextTable.h"
 
 #include <cstdint>
 

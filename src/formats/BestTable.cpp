@@ -1,8 +1,8 @@
 #include "BestTable.h"
 
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "DataPaths.h"
+#include "FileErrors.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "Palette.h"
 
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "FileErrors.h"
+#include "TextFile.h"
 
 #include <algorithm>
 
@@ -23,23 +23,24 @@ int colorField(const QString& line, int start)
 
 } // namespace
 
-QColor parsePaletteEntry(const QString& line, bool lineEnded)
+PaletteRgb parsePaletteEntry(const QString& line, bool lineEnded)
 {
     // The eleventh character must be there; an entry that ends right after it must
     // still be followed by a line break, or skipping to the next line runs off the file.
     if (line.size() < 11 || (line.size() == 11 && !lineEnded))
         throw FileError(QStringLiteral("Palette entry too short: \"%1\"").arg(line));
-    return QColor(colorField(line, 1), colorField(line, 4), colorField(line, 7));
+    return 0xff000000u | static_cast<PaletteRgb>(colorField(line, 1)) << 16
+        | static_cast<PaletteRgb>(colorField(line, 4)) << 8 | static_cast<PaletteRgb>(colorField(line, 7));
 }
 
-void readPalette(const QString& path, const std::function<void(int, const QColor&)>& apply)
+void readPalette(const QString& path, const std::function<void(int, PaletteRgb)>& apply)
 {
     TextFileReader reader(path);
     reader.skipLine();
     reader.skipLine();
     for (int entry = 1; entry <= kPaletteEntries; ++entry) {
         const QString line = reader.readLine();
-        QColor color;
+        PaletteRgb color = 0;
         try {
             color = parsePaletteEntry(line, reader.lastLineEnded());
         } catch (const FileError& error) {

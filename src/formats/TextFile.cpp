@@ -1,7 +1,7 @@
 #include "TextFile.h"
 
+#include "DataPaths.h"
 #include "FileErrors.h"
-#include "app/DataPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "TextFile.h"
 
 #include <QString>
 #include <functional>
@@ -33,8 +33,3 @@ QString fileNotFoundText(const QString& fileName);
 
 /// The second wording: "Не найден файл texts2.bt !".
 QString notFoundFileText(const QString& fileName);
-
-/// Runs one load stage of a window or handler. A missing file shows the given message
-/// (error icon, title "Error"); every other file failure ends the stage silently.
-/// Returns whether the stage ran to its end.
-bool runLoadStage(const QString& missingFileMessage, const std::function<void()>& stage);

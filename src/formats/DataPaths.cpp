@@ -1,6 +1,6 @@
 #include "DataPaths.h"
 
-#include "platform/AppDir.h"
+#include "AppDir.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +46,11 @@ QString setDataFolder(const QString& folder)
 QString dataPath(const QString& relative)
 {
     return dataFolder() + u'/' + relative;
+}
+
+QString dataFolderLockPath()
+{
+    return dataPath(QStringLiteral("viktorina.lock"));
 }
 
 QString textTablePath(const QString& fileName)

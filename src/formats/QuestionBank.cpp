@@ -1,8 +1,7 @@
 #include "QuestionBank.h"
 
-#include "app/DataPaths.h"
-#include "app/GameState.h"
-#include "platform/TextFile.h"
+#include "DataPaths.h"
+#include "TextFile.h"
 
 QString questionFolderPath(int16_t level)
 {
@@ -14,20 +13,20 @@ QString questionFilePath(int16_t level, int16_t n)
     return questionFolderPath(level) + u'/' + QString::number(n) + QStringLiteral(".qs");
 }
 
-void readQuestionFile(const QString& path, GameState& state)
+void readQuestionFile(const QString& path, Question& question)
 {
     TextFileReader reader(path, fileLimits::kQuestion);
-    readQuestion(reader, state);
+    readQuestion(reader, question);
 }
 
-void readQuestion(TextFileReader& reader, GameState& state)
+void readQuestion(TextFileReader& reader, Question& question)
 {
-    state.QuestText = reader.readLine();
-    state.AnsText1 = reader.readLine();
-    state.AnsText2 = reader.readLine();
-    state.AnsText3 = reader.readLine();
-    state.AnsText4 = reader.readLine();
-    state.TrueAnsText = reader.readLine();
+    question.QuestText = reader.readLine();
+    question.AnsText1 = reader.readLine();
+    question.AnsText2 = reader.readLine();
+    question.AnsText3 = reader.readLine();
+    question.AnsText4 = reader.readLine();
+    question.TrueAnsText = reader.readLine();
 }
 
 int16_t readQuestionLimit()

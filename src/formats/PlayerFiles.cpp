@@ -1,8 +1,8 @@
 #include "PlayerFiles.h"
 
-#include "app/DataPaths.h"
-#include "platform/FileErrors.h"
-#include "platform/TextFile.h"
+#include "DataPaths.h"
+#include "FileErrors.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,9 +122,4 @@ void writePlayerFile(const QString& name, int position)
             throw FileNotFoundError(QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(path)));
         throw;
     }
-}
-
-QValidator::State PlayerNameValidator::validate(QString& input, int& /*pos*/) const
-{
-    return isStorablePlayerName(input) ? Acceptable : Invalid;
 }

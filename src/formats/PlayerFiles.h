@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QValidator>
 #include <cstdint>
 #include <functional>
 
@@ -56,13 +55,3 @@ QString playerFileText(const QString& name, int position);
 /// hold is refused with FileError (never FileNotFoundError) before any path is built
 /// from it.
 void writePlayerFile(const QString& name, int position);
-
-/// Accepts only names a player file can hold (see isStorablePlayerName), so the name
-/// field of the login window never takes a character the files would lose.
-class PlayerNameValidator : public QValidator
-{
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "formats/CommandLine.h"
+
+/// The options of the game itself, beside --help, --version and --data.
+QList<QCommandLineOption> gameOptions();
+
+/// How the game is used.
+ProgramUsage gameUsage();
