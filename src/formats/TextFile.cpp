@@ -279,6 +279,10 @@ void writeTextFile(const QString& path, const QString& text, WriteMode mode)
     requireInsideDataFolder(path);
 
     if (mode == WriteMode::Append) {
+        // A pipe in the file's place would keep the game waiting for a reader at every
+        // answer; what is there must be a regular file.
+        if ((info.exists() || info.isSymLink()) && !isRegularFile(path))
+            throw FileError(QStringLiteral("Not a regular file: %1").arg(nativeName(path)));
         // Unbuffered, so a failed write shows at once and nothing is left to flush; the
         // file is then cut back to its old end, so no torn piece of the new text stays
         // in front of whatever is added next.

@@ -10,6 +10,7 @@
 #include "formats/PasswordSettings.h"
 #include "formats/QuestionBank.h"
 #include "formats/SavedGame.h"
+#include "formats/TextFile.h"
 #include "formats/TextTable.h"
 #include "platform/RichTextBox.h"
 #include "support/Fixture.h"
@@ -113,6 +114,7 @@ class TestSpecialFiles : public QObject
 private slots:
     void readersRefuseAFileThatIsNotRegular_data();
     void readersRefuseAFileThatIsNotRegular();
+    void appendingToAPipeFailsAtOnce();
     void checkerNamesWhatIsNotARegularFile();
     void passwordGateAndToolTellAPipeApartFromAMissingFile();
     void questionToolRefusesAPipeForATable();
@@ -165,6 +167,21 @@ void TestSpecialFiles::readersRefuseAFileThatIsNotRegular()
     // Refused at once, as a failure other than a missing file: no "не найден" box.
     const QString path = fx.path(relative);
     QCOMPARE(inChild([&] { return readFailure(read, path); }), 3);
+}
+
+void TestSpecialFiles::appendingToAPipeFailsAtOnce()
+{
+    // The protocol and the player files are appended to: a pipe in their place is a
+    // failed write, as a full disk is, not a wait for a reader.
+    for (const Special kind : { Special::Fifo, Special::LinkToFifo }) {
+        Fixture fx;
+        makeSpecial(fx, QStringLiteral("system/protocol.bt"), kind);
+        const QString path = fx.path(QStringLiteral("system/protocol.bt"));
+        QCOMPARE(inChild([&] {
+            return readFailure([&] { writeTextFile(path, QStringLiteral("ответ\r\n"), WriteMode::Append); }, path);
+        }),
+            3);
+    }
 }
 
 void TestSpecialFiles::checkerNamesWhatIsNotARegularFile()
