@@ -15,6 +15,8 @@
 #include <QTemporaryFile>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,6 +172,7 @@ private slots:
     void unusableDataFolderIsToldAndTheGameEnds_data();
     void unusableDataFolderIsToldAndTheGameEnds();
     void fillThatFailsNamesTheFileAndWhy();
+    void fillOnAFullDiskNamesTheFileAndWhy();
     void bankRewrittenByTheGuideStaysAsTheAuthorLeftIt();
     void toolsUseTheUsersFolderToo();
     void questionsToolFillsTheUsersFolderOnlyToWriteIt();
@@ -393,6 +396,50 @@ void TestDataFolder::fillThatFailsNamesTheFileAndWhy()
     // With room again, the next start copies what is missing and goes on.
     QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
     QCOMPARE(game.read(game.user() + QStringLiteral("/help/history.bt")), history);
+}
+
+void TestDataFolder::fillOnAFullDiskNamesTheFileAndWhy()
+{
+    InstalledGame game;
+    QMap<QString, QByteArray> files = kInstalledFiles;
+    const QByteArray history(256 * 1024, 'h');
+    files.insert(QStringLiteral("help/history.bt"), history);
+    game.install(files);
+    const QString location = game.path(QStringLiteral("home/.local/share"));
+    QVERIFY(QDir().mkpath(location));
+
+    // The user's data location on a disk of 64 KiB, in a mount namespace of a child's own,
+    // so that nothing of it is seen outside the child.
+    QTemporaryFile report;
+    QVERIFY(report.open());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", QFile::encodeName(location).constData(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        QString outcome = startOutcome(QString());
+        outcome += QStringLiteral("history there: %1\n").arg(QFileInfo::exists(game.user() + QStringLiteral("/help/history.bt")));
+        for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it) {
+            if (game.read(game.user() + u'/' + it.key()) != it.value())
+                outcome += QStringLiteral("not copied: %1\n").arg(it.key());
+        }
+        const QByteArray bytes = outcome.toUtf8();
+        _exit(::write(report.handle(), bytes.constData(), size_t(bytes.size())) == bytes.size() ? 0 : 97);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        QSKIP("no small disk can be mounted here (needs root in a mount namespace)");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    report.seek(0);
+    const QString text = QStringLiteral("данные игры не скопированы в папку «%1»: файл help/history.bt не записан — на "
+                                        "диске нет места")
+                             .arg(game.user());
+    QCOMPARE(QString::fromUtf8(report.readAll()),
+        QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\nhistory there: 0\n")
+            .arg(text, text.left(1).toUpper() + text.mid(1))
+            .arg(int(MsgIcon::Critical)));
 }
 
 void TestDataFolder::bankRewrittenByTheGuideStaysAsTheAuthorLeftIt()
