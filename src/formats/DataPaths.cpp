@@ -1,6 +1,7 @@
 #include "DataPaths.h"
 
 #include "AppDir.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -168,7 +169,8 @@ QSet<QString> offeredFiles(const QString& to)
 {
     QSet<QString> offered;
     QFile list(to + u'/' + kOfferedList);
-    if (!list.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a pipe would keep the start waiting.
+    if (!isRegularFile(list.fileName()) || !list.open(QIODevice::ReadOnly))
         return offered;
     for (const QByteArray& line : list.readAll().split('\n')) {
         if (!line.isEmpty())

@@ -18,6 +18,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,7 @@ private slots:
     void unusableDataFolderIsToldAndTheGameEnds();
     void fillThatFailsNamesTheFileAndWhy();
     void fillOnAFullDiskNamesTheFileAndWhy();
+    void listOfOfferedFilesThatIsAPipeIsNotRead();
     void bankRewrittenByTheGuideStaysAsTheAuthorLeftIt();
     void toolsUseTheUsersFolderToo();
     void questionsToolFillsTheUsersFolderOnlyToWriteIt();
@@ -306,6 +308,8 @@ QString startOutcomeInChild(const QString& option, bool asNobody, rlim_t fileLim
     QFile::setPermissions(report.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     const pid_t child = fork();
     if (child == 0) {
+        // A start that hangs is ended, and told as a failed child.
+        alarm(20);
         ::signal(SIGXFSZ, SIG_IGN);
         if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(99);
@@ -440,6 +444,19 @@ void TestDataFolder::fillOnAFullDiskNamesTheFileAndWhy()
         QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\nhistory there: 0\n")
             .arg(text, text.left(1).toUpper() + text.mid(1))
             .arg(int(MsgIcon::Critical)));
+}
+
+void TestDataFolder::listOfOfferedFilesThatIsAPipeIsNotRead()
+{
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    QVERIFY(QDir().mkpath(game.user()));
+    QCOMPARE(::mkfifo(QFile::encodeName(offeredFilesListPath(game.user())).constData(), 0600), 0);
+    // Taken as a list of nothing: every installed file is offered, and the list written anew.
+    QCOMPARE(startOutcomeInChild(QString(), false), QStringLiteral("opened 1\n"));
+    for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it)
+        QCOMPARE(game.read(game.user() + u'/' + it.key()), it.value());
+    QVERIFY(QFileInfo(offeredFilesListPath(game.user())).isFile());
 }
 
 void TestDataFolder::bankRewrittenByTheGuideStaysAsTheAuthorLeftIt()
