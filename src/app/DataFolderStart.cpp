@@ -17,7 +17,7 @@ bool openGameDataFolder(const QString& option, QTextStream& err)
         return true;
     err << QStringLiteral("viktorina: ") << problem << u'\n';
     err.flush();
-    MsgBox(problem.left(1).toUpper() + problem.mid(1) + u'.', MsgButtons::OK, MsgIcon::Critical,
-        QStringLiteral("Error"));
+    MsgBox(
+        problem.left(1).toUpper() + problem.mid(1) + u'.', MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
     return false;
 }

@@ -49,8 +49,10 @@ BankExport exportQuestionBank(const QString& dataFolder)
         const QString levelFolder = questionFolderPath(level);
         // A name of a question file that is no file the game reads (a folder "8.qs", a
         // pipe) is passed over by the game's count, and by the table.
-        const QFileInfoList entries = QDir(levelFolder).entryInfoList(
-            { QStringLiteral("*.qs") }, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        const QFileInfoList entries
+            = QDir(levelFolder)
+                  .entryInfoList({ QStringLiteral("*.qs") },
+                      QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo& entry : entries) {
             if (!questionName.match(entry.fileName()).hasMatch() || isRegularFile(entry.filePath()))
                 continue;

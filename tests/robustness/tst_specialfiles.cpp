@@ -60,7 +60,8 @@ int readFailure(const std::function<void()>& read, const QString& path)
     } catch (const FolderNotFoundError&) {
         return 2;
     } catch (const FileError& error) {
-        return QString::fromUtf8(error.what()) == QStringLiteral("Not a regular file: ") + QDir::toNativeSeparators(path)
+        return QString::fromUtf8(error.what())
+                == QStringLiteral("Not a regular file: ") + QDir::toNativeSeparators(path)
             ? 3
             : 4;
     }
@@ -132,8 +133,7 @@ void TestSpecialFiles::readersRefuseAFileThatIsNotRegular_data()
         QString relative;
         std::function<void()> read;
     } readers[] {
-        { "text table", QStringLiteral("system/main/texts3.bt"),
-            [] { TextTable table(QStringLiteral("texts3.bt")); } },
+        { "text table", QStringLiteral("system/main/texts3.bt"), [] { TextTable table(QStringLiteral("texts3.bt")); } },
         { "question", QStringLiteral("questions/L1/1.qs"),
             [] {
                 Question question;
@@ -142,8 +142,7 @@ void TestSpecialFiles::readersRefuseAFileThatIsNotRegular_data()
         { "question limit", QStringLiteral("system/mx.bt"), [] { readQuestionLimit(); } },
         { "best results", QStringLiteral("top/best.bt"), [] { readBestTable([](const QString&) {}); } },
         { "saved game", QStringLiteral("save/save.bt"), [] { readSavedGame(savedGamePath()); } },
-        { "passwords", QStringLiteral("system/pass/passwords.bt"),
-            [] { readPasswordHashes(passwordSettingsPath()); } },
+        { "passwords", QStringLiteral("system/pass/passwords.bt"), [] { readPasswordHashes(passwordSettingsPath()); } },
         { "history", QStringLiteral("help/history.bt"),
             [] {
                 RichTextBox box;
@@ -202,17 +201,20 @@ void TestSpecialFiles::checkerNamesWhatIsNotARegularFile()
     // three seconds without a word.
     QTemporaryDir out;
     const QString report = out.filePath(QStringLiteral("report"));
-    QCOMPARE(inChild([&] {
-        QFile file(report);
-        if (!file.open(QIODevice::WriteOnly))
-            return 97;
-        for (const DataProblem& problem : checkDataFolder(folder)) {
-            if (problem.path == QStringLiteral("questions/L1/1.qs") || problem.path == QStringLiteral("top/best.bt")
-                || problem.path == QStringLiteral("system/main/texts3.bt"))
-                file.write(formatProblem(problem).toUtf8() + '\n');
-        }
-        return 0;
-    }, 3),
+    QCOMPARE(inChild(
+                 [&] {
+                     QFile file(report);
+                     if (!file.open(QIODevice::WriteOnly))
+                         return 97;
+                     for (const DataProblem& problem : checkDataFolder(folder)) {
+                         if (problem.path == QStringLiteral("questions/L1/1.qs")
+                             || problem.path == QStringLiteral("top/best.bt")
+                             || problem.path == QStringLiteral("system/main/texts3.bt"))
+                             file.write(formatProblem(problem).toUtf8() + '\n');
+                     }
+                     return 0;
+                 },
+                 3),
         0);
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly));
