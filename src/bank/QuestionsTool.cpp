@@ -11,6 +11,7 @@
 #include "formats/TextFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -113,6 +114,7 @@ QString signalName(int signal)
 bool holdDataFolder(QLockFile& lock, QTextStream& err)
 {
     bool toldWaiting = false;
+    QElapsedTimer unreadable;
     // As the game takes it: never stale by age, only when the program that made it is
     // gone. A folder where no lock file can be made is not held (nothing can be written
     // there either).
@@ -123,6 +125,18 @@ bool holdDataFolder(QLockFile& lock, QTextStream& err)
         QString program;
         // A lock file being made or removed this moment reads as nothing: look again.
         const bool known = lock.getLockInfo(&pid, &host, &program);
+        // One that stays unreadable (empty after a power cut, a folder, a link to
+        // nothing) names no owner to wait for: the import would wait for ever.
+        if (known)
+            unreadable.invalidate();
+        else if (!unreadable.isValid())
+            unreadable.start();
+        else if (unreadable.hasExpired(2000)) {
+            err << QStringLiteral("%1: файл блокировки «%2» не читается и не называет программу, которая держит папку "
+                                  "данных; если игра и другой import не запущены, удалите его; ничего не записано\n")
+                       .arg(kProgram, QDir::toNativeSeparators(dataFolderLockPath()));
+            return false;
+        }
         if (known && program != kProgram) {
             err << QStringLiteral("%1: на этой папке данных запущена игра (процесс %2, файл «%3»); закройте игру и "
                                   "повторите import; ничего не записано\n")

@@ -38,6 +38,8 @@ private slots:
     void longCellIsCheckedInOnePass();
     void parallelImportsLoseNoQuestion();
     void importWhileTheGameRunsIsRefused();
+    void lockThatNamesNoOwnerIsToldNotWaitedForEver_data();
+    void lockThatNamesNoOwnerIsToldNotWaitedForEver();
     void interruptedImportUndoesAndSaysSo_data();
     void interruptedImportUndoesAndSaysSo();
     void killedImportLeavesNothingInTheBank();
@@ -621,6 +623,38 @@ void TestQuestionsTool::importWhileTheGameRunsIsRefused()
     game.unlock();
     QCOMPARE(runTool({ QStringLiteral("import"), table, dataFolderOf(fx) }).exitCode, 0);
     QCOMPARE(questionFilesIn(fx, 1), qsizetype(6));
+}
+
+void TestQuestionsTool::lockThatNamesNoOwnerIsToldNotWaitedForEver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty file") << QStringLiteral("empty");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestQuestionsTool::lockThatNamesNoOwnerIsToldNotWaitedForEver()
+{
+    QFETCH(QString, kind);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    if (kind == u"empty")
+        fx.writeBytes(QStringLiteral("viktorina.lock"), QByteArray());
+    else
+        fx.makeFolder(QStringLiteral("viktorina.lock"));
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    QProcess import;
+    import.start(toolBesideData(fx), { QStringLiteral("import"), writeTable(dir, manyRows(1, 3)) });
+    const bool ended = import.waitForFinished(20000);
+    if (!ended)
+        import.kill();
+    QVERIFY(ended);
+    QCOMPARE(QString::fromUtf8(import.readAllStandardError()),
+        QStringLiteral("viktorina-questions: файл блокировки «%1» не читается и не называет программу, которая держит "
+                       "папку данных; если игра и другой import не запущены, удалите его; ничего не записано\n")
+            .arg(fx.path(QStringLiteral("viktorina.lock"))));
+    QCOMPARE(import.exitCode(), 2);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
 }
 
 namespace {
