@@ -2,7 +2,8 @@
 # Makes the game's background music and splash video from scratch:
 #   data/system/sounds/theme.ogg   - a gentle arpeggio over soft chords (sox)
 #   data/system/videos/Rolik.avi   - the title animation shown at start (ffmpeg)
-# Needs sox (with Ogg Vorbis support) and ffmpeg (with drawtext), both Debian packages.
+# Needs sox (with Ogg Vorbis support) and ffmpeg (with drawtext), both Debian packages that
+# scripts/deps.sh media installs.
 # Usage: scripts/make-media.sh [music|video]   (both when no argument is given)
 set -euo pipefail
 
@@ -73,19 +74,24 @@ make_music() {
 }
 
 make_video() {
-  local w=320 h=240 dur=4.6 fps=25
+  # 640 × 480, twice the window's 320 × 240 pixels: sharp on a screen at twice the scale,
+  # and scaled down smoothly at one. Every place and size below is in the pixels of the
+  # 320 × 240 drawing, multiplied by $k.
+  local w=640 h=480 k=2 dur=4.6 fps=25
   printf '%s' 'Викторина' >"$work/title.txt"
   printf '%s' '«Эрудит»' >"$work/name.txt"
   printf '%s' '15 вопросов · 3 подсказки' >"$work/sub.txt"
 
-  # A slowly turning navy gradient; the gold title rises and fades in, the
+  # A slowly turning navy gradient (made at 320 × 240, where its random points lie, and
+  # scaled: a gradient has no detail to lose); the gold title rises and fades in, the
   # game's name and a caption follow under a thin gold line; fade from and to black.
   local -a steps=(
+    "scale=${w}x${h}:flags=bicubic"
     "format=yuv420p"
-    "drawbox=x=70:y=156:w=180:h=2:color=0xE8C35A@0.8:t=fill:enable='gte(t,1.2)'"
-    "drawtext=fontfile=$font_bold:textfile=$work/title.txt:fontsize=40:fontcolor=0xF2CC68:shadowcolor=0x000000@0.6:shadowx=2:shadowy=2:x=(w-text_w)/2:y='70+max(0,16*(1-t/1.2))':alpha='min(1,t/1.2)'"
-    "drawtext=fontfile=$font_bold:textfile=$work/name.txt:fontsize=26:fontcolor=0xE6ECF5:shadowcolor=0x000000@0.6:shadowx=1:shadowy=1:x=(w-text_w)/2:y=118:alpha='min(1,max(0,(t-0.8)/0.8))'"
-    "drawtext=fontfile=$font_text:textfile=$work/sub.txt:fontsize=14:fontcolor=0xB8CAE2:x=(w-text_w)/2:y=168:alpha='min(1,max(0,(t-1.6)/0.8))'"
+    "drawbox=x=$((70 * k)):y=$((156 * k)):w=$((180 * k)):h=$((2 * k)):color=0xE8C35A@0.8:t=fill:enable='gte(t,1.2)'"
+    "drawtext=fontfile=$font_bold:textfile=$work/title.txt:fontsize=$((40 * k)):fontcolor=0xF2CC68:shadowcolor=0x000000@0.6:shadowx=$((2 * k)):shadowy=$((2 * k)):x=(w-text_w)/2:y='$((70 * k))+max(0,$((16 * k))*(1-t/1.2))':alpha='min(1,t/1.2)'"
+    "drawtext=fontfile=$font_bold:textfile=$work/name.txt:fontsize=$((26 * k)):fontcolor=0xE6ECF5:shadowcolor=0x000000@0.6:shadowx=$k:shadowy=$k:x=(w-text_w)/2:y=$((118 * k)):alpha='min(1,max(0,(t-0.8)/0.8))'"
+    "drawtext=fontfile=$font_text:textfile=$work/sub.txt:fontsize=$((14 * k)):fontcolor=0xB8CAE2:x=(w-text_w)/2:y=$((168 * k)):alpha='min(1,max(0,(t-1.6)/0.8))'"
     "fade=t=in:st=0:d=0.6"
     "fade=t=out:st=$(calc "$dur - 0.8"):d=0.8"
     "format=yuvj420p"
@@ -95,7 +101,7 @@ make_video() {
 
   mkdir -p "$videos"
   ffmpeg -hide_banner -loglevel error -y \
-    -f lavfi -i "gradients=s=${w}x${h}:r=$fps:d=$dur:c0=0x0B1633:c1=0x23437F:c2=0x0E1A33:n=3:seed=1251:speed=0.015" \
+    -f lavfi -i "gradients=s=$((w / k))x$((h / k)):r=$fps:d=$dur:c0=0x0B1633:c1=0x23437F:c2=0x0E1A33:n=3:seed=1251:speed=0.015" \
     -vf "$filter" -t "$dur" -an -c:v mjpeg -q:v 5 "$videos/Rolik.avi"
   echo "made $videos/Rolik.avi"
 }

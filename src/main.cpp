@@ -2,6 +2,7 @@
 
 #include "app/DataFolderStart.h"
 #include "app/GameLock.h"
+#include "app/GameScale.h"
 #include "app/GameSetup.h"
 #include "app/GameState.h"
 #include "app/GameUsage.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return *commandLine.exitCode;
 
+    // Qt takes its scale factor from the environment when the application is made.
+    applyGameScale(commandLine);
     prepareGameProcess();
     QApplication app(argc, argv);
     setUpGameApplication(app);
@@ -38,11 +41,15 @@ int main(int argc, char* argv[])
 
     // A second copy on the same data folder leaves every file as it is.
     QLockFile lock(gameLockPath());
-    if (!lockDataFolder(lock)) {
+    QString lockProblem;
+    switch (takeDataFolder(lock, &lockProblem)) {
+    case DataFolderLock::Held: break;
+    case DataFolderLock::GameRunning:
         // The box is shown as well: many desktops keep a program from taking the focus.
         bringRunningGameForward();
         tellGameAlreadyRunning();
         return 0;
+    case DataFolderLock::CannotTakeOver: tellLockInTheWay(lockProblem); return 1;
     }
     listenForLaterStarts(&app);
 

@@ -44,6 +44,13 @@ QPixmap gameIconPixmap(int size)
     return pixmap;
 }
 
+QPixmap gameIconPixmap(int size, qreal devicePixelRatio)
+{
+    QPixmap pixmap = gameIconPixmap(qMax(1, qRound(size * devicePixelRatio)));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
 QIcon gameIcon()
 {
     // The installed icon files are this drawing already (scripts/make-icons.sh makes them),

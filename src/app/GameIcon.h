@@ -13,6 +13,11 @@ void paintGameIcon(QPainter& painter, int size);
 /// The game's icon as a picture of size × size pixels.
 QPixmap gameIconPixmap(int size);
 
+/// The game's icon as a picture that covers size × size device-independent pixels on a
+/// screen of the given pixel ratio: drawn at that screen's own pixels, so that it is as
+/// sharp at twice the scale as at once.
+QPixmap gameIconPixmap(int size, qreal devicePixelRatio);
+
 /// The icon of the game's windows, in the sizes a window frame uses: the installed icon
 /// files of those sizes, carried in the program, which are pictures of this drawing.
 QIcon gameIcon();

@@ -90,6 +90,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top,
 frmMain::frmMain(GameState& state, QWidget* parent) : Form(parent), m_state(state)
 {
     buildControls();
+    nameControls();
     Form_Initialize();
 }
 
@@ -175,7 +176,7 @@ void frmMain::buildControls()
 
 void frmMain::Form_Initialize()
 {
-    runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { readPosition(*this); });
+    runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { readPosition(*this, m_storedPosition); });
 }
 
 void frmMain::Form_Load()
@@ -301,7 +302,7 @@ void frmMain::mmc_Done()
 
 void frmMain::Command2_Click()
 {
-    if (runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { writePosition(*this); }))
+    if (runLoadStage(fileNotFoundText(QStringLiteral("pos.bt")), [this] { writePosition(*this, m_storedPosition); }))
         EndProgram();
 }
 

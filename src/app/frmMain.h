@@ -2,6 +2,7 @@
 
 #include "MusicSwitch.h"
 #include "formats/FileList.h"
+#include "formats/Position.h"
 #include "platform/Form.h"
 #include "platform/MciControl.h"
 
@@ -13,6 +14,7 @@ class OptionButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class SpokenNotice;
 
 /// The game's main window: the question, the four answers, the score and countdown,
 /// the lifeline panel and the bottom row of buttons. Its controls are public, because
@@ -42,6 +44,14 @@ public:
     /// is disabled, and the title says the program is locked.
     void blockWindow();
     bool isBlocked() const { return m_blocked; }
+
+    /// Reads the question on screen out to a screen reader, with its four answers and the
+    /// selected one, once the window is active; the selected answer takes the focus and
+    /// carries the question as its description. Runs after every question shown.
+    void announceQuestion();
+
+    /// The screen reader's notices of the window: the question, the countdown, fifty-fifty.
+    SpokenNotice& notice() const { return *m_notice; }
 
     // Controls, named as the game's design names them.
     QGroupBox* Frame1 = nullptr;
@@ -98,6 +108,10 @@ protected:
 
 private:
     void buildControls();
+    /// Gives the controls their spoken names and descriptions.
+    void nameControls();
+    /// Moves the focus to the selected answer, or to the first one still enabled.
+    void focusAnswers();
     void Form_Initialize();
     void readMainTextTable();
     void applyPaletteEntry(int entry, const QColor& color);
@@ -115,5 +129,9 @@ private:
     int16_t m_questionFileCount = 0;
     int16_t m_questionFileNumber = 0;
     bool m_blocked = false;
+    // The place read from pos.bt, written back as it was where the window system
+    // does not let the game place its window.
+    StoredPosition m_storedPosition;
     MusicSwitch m_music{mmc};
+    SpokenNotice* m_notice = nullptr;
 };

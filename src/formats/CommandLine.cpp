@@ -129,6 +129,15 @@ CommandLine parseCommandLine(
             return wrong(QStringLiteral("неизвестный параметр «%1%2»")
                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
+        // An option short of its value can only be the last argument.
+        if (usage.wrongValue && !arguments.isEmpty()) {
+            for (const QCommandLineOption& option : usage.options) {
+                const QString name = option.names().constFirst();
+                if (!option.valueName().isEmpty() && arguments.last() == QStringLiteral("--") + name)
+                    if (const auto complaint = usage.wrongValue(name, std::nullopt))
+                        return wrong(*complaint);
+            }
+        }
         return wrong(QStringLiteral("после --data нужна папка"));
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -152,8 +161,17 @@ CommandLine parseCommandLine(
     if (parser.isSet(QStringLiteral("data")) && line.dataFolder.isEmpty())
         return wrong(QStringLiteral("после --data нужна папка"));
     for (const QCommandLineOption& option : usage.options) {
-        if (parser.isSet(option.names().constFirst()))
-            line.setOptions << option.names().constFirst();
+        const QString name = option.names().constFirst();
+        if (!parser.isSet(name))
+            continue;
+        line.setOptions << name;
+        if (!option.valueName().isEmpty())
+            line.optionValues.insert(name, parser.value(name));
+    }
+    if (usage.wrongValue) {
+        for (auto value = line.optionValues.cbegin(); value != line.optionValues.cend(); ++value)
+            if (const auto complaint = usage.wrongValue(value.key(), value.value()))
+                return wrong(*complaint);
     }
     return line;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
 
 class QTextStream;
 
@@ -22,6 +25,8 @@ struct CommandLine
     QString dataFolder; ///< the folder of --data; empty when not given
     QStringList positional; ///< the arguments that are no option, in order
     QStringList setOptions; ///< the names of the program's own options that were given
+    /// The values of the program's own options that take one, by option name.
+    QHash<QString, QString> optionValues;
 };
 
 /// How one program is used: its name, its positional arguments as the usage line shows
@@ -34,6 +39,10 @@ struct ProgramUsage
     QString description;
     int maxPositional = 0;
     QList<QCommandLineOption> options;
+    /// What is wrong with the value of one of the program's own options, for the usage
+    /// error, or nothing when it is right: asked with the option's name and its value,
+    /// or with no value when the option ends the command line without one.
+    std::function<std::optional<QString>(const QString& name, const std::optional<QString>& value)> wrongValue = nullptr;
     /// Whether the options of Qt's application object (-platform NAME, -display X,
     /// -style NAME, -reverse …) are accepted and left to it: true for the game's window.
     bool acceptsQtOptions = false;

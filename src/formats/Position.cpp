@@ -22,18 +22,30 @@ int twipsToScreen(float twips)
 
 } // namespace
 
-void readPosition(const std::function<void(int)>& placeLeft, const std::function<void(int)>& placeTop)
+void readPosition(
+    StoredPosition& stored, const std::function<void(int)>& placeLeft, const std::function<void(int)>& placeTop)
 {
     TextFileReader reader(positionPath());
-    const float left = parseSingle(reader.readLine());
-    placeLeft(twipsToScreen(left));
-    const float top = parseSingle(reader.readLine());
-    placeTop(twipsToScreen(top));
+    stored.left = parseSingle(reader.readLine());
+    placeLeft(twipsToScreen(*stored.left));
+    stored.top = parseSingle(reader.readLine());
+    placeTop(twipsToScreen(*stored.top));
+}
+
+void readPosition(const std::function<void(int)>& placeLeft, const std::function<void(int)>& placeTop)
+{
+    StoredPosition stored;
+    readPosition(stored, placeLeft, placeTop);
+}
+
+void writePositionTwips(float left, float top)
+{
+    const QString text = singleToText(left) + QStringLiteral("\r\n") + singleToText(top);
+    writeTextFile(positionPath(), text, WriteMode::ReplaceExisting);
 }
 
 void writePosition(int left, int top)
 {
-    const QString text = singleToText(static_cast<float>(left * kPositionTwipsPerPixel)) + QStringLiteral("\r\n")
-        + singleToText(static_cast<float>(top * kPositionTwipsPerPixel));
-    writeTextFile(positionPath(), text, WriteMode::ReplaceExisting);
+    writePositionTwips(
+        static_cast<float>(left * kPositionTwipsPerPixel), static_cast<float>(top * kPositionTwipsPerPixel));
 }

@@ -138,8 +138,27 @@ frmTel::frmTel(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     connect(&Timer3, &QTimer::timeout, this, &frmTel::Timer3_Timer);
 
     Form_Load();
+    nameControls();
+    setCloseOnEscape(true);
     // The countdown runs from the opening, whatever the table held.
     Timer1.start();
+}
+
+void frmTel::nameControls()
+{
+    // The title shows the countdown; the keys show a digit over letters.
+    setAccessibleName(QStringLiteral("Звонок другу"));
+    for (int i = 0; i < 12; ++i) {
+        const QChar character = keyCharacter(i);
+        Command1[i]->setAccessibleName(character == u'*'   ? QStringLiteral("звёздочка")
+                                           : character == u'#' ? QStringLiteral("решётка")
+                                                               : QString(character));
+    }
+    Text1->setAccessibleName(QStringLiteral("Номер телефона"));
+    Text1->setAccessibleDescription(QStringLiteral("Набирается клавишами от 0 до 9, звёздочкой и решёткой"));
+    Command4->setAccessibleName(QStringLiteral("Стереть номер"));
+    Command2->setAccessibleName(QStringLiteral("Набрать номер"));
+    Command3->setAccessibleName(QStringLiteral("Закрыть"));
 }
 
 QChar frmTel::keyCharacter(int index)
@@ -174,6 +193,7 @@ void frmTel::readTextTable()
 
 void frmTel::Command1_Click(int index)
 {
+    m_lastKey = index;
     if (Text1->text().size() < kNumberLength)
         Text1->setText(Text1->text() + keyCharacter(index));
 }
@@ -192,6 +212,9 @@ void frmTel::Command2_Click()
         return;
     }
     Timer2.start();
+    // Disabled with the focus, a button would hand it on to the close button beside it.
+    if (Command2->hasFocus() || Command4->hasFocus())
+        Command1[m_lastKey]->setFocus(Qt::OtherFocusReason);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
 }

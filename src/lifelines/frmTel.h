@@ -66,6 +66,8 @@ protected:
 
 private:
     void readTextTable();
+    /// Gives the window and its controls their spoken names.
+    void nameControls();
     /// The button a key of the keyboard presses, or none.
     QPushButton* buttonForKey(const QKeyEvent& event) const;
     /// Lets go of the button the keyboard holds down, which clicks it.
@@ -76,4 +78,7 @@ private:
     GameState& m_state;
     QPushButton* m_heldButton = nullptr;
     int m_heldKey = 0;
+    // The keypad key pressed last, by index: where the focus goes when the dial button
+    // that had it is disabled.
+    int m_lastKey = 0;
 };

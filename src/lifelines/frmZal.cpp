@@ -71,6 +71,9 @@ frmZal::frmZal(GameState& state, QWidget* parent) : Form(parent), m_state(state)
     }
 
     Form_Load();
+    setAccessibleName(QStringLiteral("Помощь зала"));
+    setCloseOnEscape(true);
+    nameBars();
 }
 
 void frmZal::Form_Load()
@@ -83,8 +86,31 @@ void frmZal::Form_Load()
     m_state.ZalUnit = static_cast<int32_t>(std::nearbyint(m_barHeights[0] / 100.0));
     m_state.ZalDraw = RandomDraw(26);
     const PollPattern& pattern = pollPattern(m_state.ZalDraw);
-    for (int bar = 0; bar < 4; ++bar)
+    for (int bar = 0; bar < 4; ++bar) {
         setBarHeight(bar, m_state.ZalUnit * pattern[bar]);
+        m_percents[bar] = pattern[bar];
+    }
+}
+
+void frmZal::setAnswerCaptions(const std::array<QString, 4>& answers)
+{
+    m_answers = answers;
+    nameBars();
+}
+
+void frmZal::nameBars()
+{
+    for (int bar = 0; bar < 4; ++bar) {
+        QString name = Label2[bar]->text();
+        if (!m_answers[bar].isEmpty())
+            name += QStringLiteral(" «%1»").arg(m_answers[bar]);
+        name += QStringLiteral(": %1 %").arg(m_percents[bar]);
+        // The reader reads the captions under the bars when the window opens, with the
+        // window's name; the bars themselves are met in its review of the window.
+        Label2[bar]->setAccessibleName(name);
+        shapes()[bar]->setAccessibleName(name);
+        shapes()[bar]->setAccessibleDescription(QStringLiteral("Столбик голосования"));
+    }
 }
 
 void frmZal::readTextTable()

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QString>
 #include <array>
 
 struct GameState;
@@ -38,10 +39,20 @@ public:
     /// The heights of the bars in twips, Shape1 first, as the window last set them.
     const std::array<int, 4>& barHeights() const { return m_barHeights; }
 
+    /// The answers on the main window, by place, so that the spoken name of each bar
+    /// says which answer it stands over.
+    void setAnswerCaptions(const std::array<QString, 4>& answers);
+
 private:
     void readTextTable();
     void setBarHeight(int bar, int heightTwips);
+    /// Names each bar and its caption for a screen reader: its caption, its answer and
+    /// its height in percent.
+    void nameBars();
 
     GameState& m_state;
     std::array<int, 4> m_barHeights{kFullBarHeight, kFullBarHeight, kFullBarHeight, kFullBarHeight};
+    // The heights in percent of a full bar: full until the poll is taken.
+    std::array<int, 4> m_percents{100, 100, 100, 100};
+    std::array<QString, 4> m_answers;
 };

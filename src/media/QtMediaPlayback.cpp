@@ -1,6 +1,7 @@
 #include "QtMediaPlayback.h"
 
 #include "VideoFrameImage.h"
+#include "VideoQueueLimit.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -10,7 +11,7 @@
 
 QtMediaPlayback::QtMediaPlayback(
     QObject* owner, const QString& file, bool withVideo, bool muted, MediaListener* listener)
-    : m_player(new QMediaPlayer(owner))
+    : m_player((limitQueuedVideo(), new QMediaPlayer(owner)))
     , m_audio(new QAudioOutput(owner))
 {
     m_audio->setMuted(muted);

@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+#include <QTimer>
 
 namespace {
 
@@ -73,7 +78,50 @@ QMessageBox::Icon toQt(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The frame of a box: a title and a close button, nothing to minimise or maximise.
+constexpr Qt::WindowFlags kBoxFlags
+    = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+/// Undoes a maximised or full-screen state of the window it watches.
+class UnmaximiseFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (window->windowState() & kGrown) {
+                // Later, not inside the change the window system is still making.
+                QTimer::singleShot(0, window, [window] {
+                    window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                });
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    // Qt's Wayland title bar centres the title between the icon (35 pixels from the left)
+    // and three buttons (85 from the right); window managers leave no less.
+    constexpr int kBesideTheTitle = 2 * 85;
+    return QFontMetrics(font).horizontalAdvance(title) + kBesideTheTitle;
+}
+
+void keepWindowUnmaximised(QWidget& window)
+{
+    window.installEventFilter(new UnmaximiseFilter(&window));
+}
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* owner)
 {
@@ -90,6 +138,14 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     box.setTextFormat(Qt::PlainText);
     // An empty title is shown empty, not as the program's name.
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : shownTitle(title));
+    box.setWindowFlags(kBoxFlags);
+    keepWindowUnmaximised(box);
+    // The box takes its width from its layout: a row as wide as the title keeps a short
+    // text from cutting the title ("Ош…а!!!").
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (owner)
         g_openBoxes.append({owner, &box});
     const int answer = box.exec();
@@ -113,10 +169,16 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     const ActivationReturn activation;
     QInputDialog dialog(activeParent());
     dialog.setWindowTitle(shownTitle(title));
+    dialog.setWindowFlags(kBoxFlags);
+    keepWindowUnmaximised(dialog);
     dialog.setLabelText(prompt);
     // The prompt holds the score and the default the player's name: both plain text.
-    for (QLabel* label : dialog.findChildren<QLabel*>())
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
+        // The dialog's layout sets its size from its contents: the prompt is made as wide
+        // as the title needs.
+        label->setMinimumWidth(widthForTitle(dialog.windowTitle()));
+    }
     dialog.setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -19,6 +19,15 @@ enum class MsgResult { OK, Yes, No, Cancel };
 /// box stands over the active window whoever owns it.
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* owner = nullptr);
 
+/// The width a box needs to show its whole title in the frame that the window system or
+/// Qt draws around it: the title in a bold 14-pixel font, with room for the window icon and
+/// three buttons beside it.
+int widthForTitle(const QString& title);
+
+/// Keeps a fixed-size window at its size: a maximise or full-screen request of the frame
+/// (Qt's Wayland title bar draws a maximise button on every window) is undone at once.
+void keepWindowUnmaximised(QWidget& window);
+
 /// Shows the input box; returns the text entered, or the empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "Dialogs.h"
 #include "Twips.h"
 
 Form::Form(QWidget* parent) : QDialog(parent)
@@ -12,6 +13,7 @@ Form::Form(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
+    keepWindowUnmaximised(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -50,7 +52,13 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (m_closeOnEscape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            // The close box's way, so the window ends as a click on it ends it.
+            close();
+        } else {
+            event->ignore();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

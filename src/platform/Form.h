@@ -6,9 +6,9 @@ class QCloseEvent;
 class QKeyEvent;
 
 /// A window of the game: a fixed-border dialog of a given client size in twips, without
-/// minimise and maximise buttons, centred on the screen. Escape does not close it (only
-/// the close box and the window's own buttons do), and closing it in any way runs
-/// Form_Unload first.
+/// minimise and maximise buttons, centred on the screen. Escape closes it only where the
+/// window asks for that, as its close box would; closing it in any way runs Form_Unload
+/// first.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -20,6 +20,12 @@ public:
 
     /// Whether the window has been closed since it was made.
     bool isUnloaded() const { return m_unloaded; }
+
+    /// Whether Escape closes the window exactly as its close box does. Off at first:
+    /// a window whose close box costs the player something (the game ends, the login is
+    /// given up, the game is locked) is not closed by a key pressed by mistake.
+    void setCloseOnEscape(bool closes) { m_closeOnEscape = closes; }
+    bool closesOnEscape() const { return m_closeOnEscape; }
 
 protected:
     /// Sets the client size in twips and centres the window on the screen.
@@ -37,4 +43,5 @@ protected:
 
 private:
     bool m_unloaded = false;
+    bool m_closeOnEscape = false;
 };

@@ -49,6 +49,9 @@ frmLogin::frmLogin(GameState& state, frmMain& main, QWidget* parent)
     comboColors.setColor(QPalette::Window, QColor(192, 192, 192));
     Combo1->setPalette(comboColors);
     placeTwips(*Combo1, 120, 480, 4455, 390);
+    Combo1->setAccessibleName(QStringLiteral("Имя игрока"));
+    Combo1->setAccessibleDescription(QStringLiteral("Выберите игрока из списка стрелками или введите новое имя"));
+    Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
 
     Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 1080, 1215, 495);

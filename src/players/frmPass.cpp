@@ -62,6 +62,7 @@ frmPass::frmPass(GameState& state, frmMain& main, QWidget* parent)
     setBackColor(*Text1, systemMenuText());
     setForeColor(*Text1, QColor(255, 255, 0));
     placeTwips(*Text1, 120, 480, 5295, 390);
+    Text1->setAccessibleName(QStringLiteral("Пароль"));
 
     Command1 = new CommandButton(QStringLiteral("Command1"), this);
     placeTwips(*Command1, 4080, 1080, 1215, 495);

@@ -2,6 +2,7 @@
 // and the end of a game.
 
 #include "app/GameState.h"
+#include "app/SpokenTexts.h"
 #include "app/frmMain.h"
 #include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
@@ -12,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
+#include "platform/Spoken.h"
 #include "windows/frmBest.h"
 
 #include <QLabel>
@@ -123,6 +125,9 @@ void frmMain::endGame()
 void frmMain::Timer2_Timer()
 {
     Label6->setText(QString::number(labelNumber(*Label6) - 1));
+    // Read out at a few points only: every second would drown everything else.
+    if (isSpokenSecond(labelNumber(*Label6)))
+        m_notice->say(countdownSpoken(Label6->text()));
     if (Label6->text() != QStringLiteral("0"))
         return;
     Label6->setText(QStringLiteral("^^"));
@@ -150,4 +155,6 @@ void frmMain::Command6_Click()
     Command7->setEnabled(true);
     Command8->setEnabled(true);
     Command9->setEnabled(true);
+    // The answers were disabled when the question was spoken after a game that had ended.
+    focusAnswers();
 }

@@ -53,6 +53,7 @@ void frmMain::LoadQuest(int16_t level)
     for (int i = 0; i < 4; ++i)
         buttons[i]->setText(*answers[order.answers[i] - 1]);
     buttons[order.preselected]->setValue(true);
+    announceQuestion();
 }
 
 void frmMain::enterAllAnswered()

@@ -1,5 +1,6 @@
 #include "frmBest.h"
 
+#include "app/SpokenTexts.h"
 #include "formats/BestTable.h"
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
@@ -10,6 +11,7 @@
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +37,7 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     listColors.setColor(QPalette::Text, QColor(255, 0, 255));
     List1->setPalette(listColors);
     placeTwips(*List1, 120, 120, 5175, 3180);
+    List1->setAccessibleName(QStringLiteral("Лучшие результаты"));
 
     Command2 = new CommandButton(QStringLiteral("Command2"), this);
     placeTwips(*Command2, 120, 3480, 1215, 495);
@@ -45,6 +48,7 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
     connect(Command1, &QPushButton::clicked, this, &frmBest::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmBest::Command2_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
 }
 
@@ -67,6 +71,16 @@ void frmBest::Form_Load()
         readBestTable([&read](const QString& entry) { read << entry; }, &m_storedShown);
     });
     List1->addItems(read);
+    // Only for a reader that runs: a full table would open in twice the time.
+    if (QAccessible::isActive())
+        for (int i = 0; i < List1->count(); ++i)
+            speakEntry(*List1->item(i));
+}
+
+void frmBest::speakEntry(QListWidgetItem& item)
+{
+    // Read out as a sentence, not letter for letter with its underscores.
+    item.setData(Qt::AccessibleTextRole, bestEntrySpoken(item.text()));
 }
 
 void frmBest::Command1_Click()
@@ -87,6 +101,9 @@ void frmBest::addResult(const QString& entry)
 {
     List1->addItem(entry);
     m_unsavedResult = List1->item(List1->count() - 1);
+    speakEntry(*m_unsavedResult);
+    // The reader says the list without an entry of it when the window opens.
+    List1->setAccessibleDescription(QStringLiteral("Ваш результат: ") + bestEntrySpoken(entry));
 }
 
 bool frmBest::Form_QueryUnload()
@@ -109,8 +126,10 @@ void frmBest::Command2_Click()
     const int row = List1->currentRow();
     if (row >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) {
         QListWidgetItem* const taken = List1->takeItem(row);
-        if (taken == m_unsavedResult)
+        if (taken == m_unsavedResult) {
             m_unsavedResult = nullptr;
+            List1->setAccessibleDescription(QString());
+        }
         delete taken;
         // The list would move the selection to the next entry, and a second click would
         // delete that one too; the player picks the next entry to delete.

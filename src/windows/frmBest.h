@@ -37,6 +37,8 @@ protected:
 private:
     /// Writes the list to best.bt; false, after its message, when it could not.
     bool saveEntries();
+    /// Gives an entry of the list the words a screen reader reads it with.
+    static void speakEntry(QListWidgetItem& item);
 
     /// The game's result added by addResult while it is in the list and not saved.
     QListWidgetItem* m_unsavedResult = nullptr;

@@ -14,6 +14,7 @@ frmDop::frmDop(QWidget* parent)
     setBackColor(*this, systemMenuText());
     // The window's own font, as its controls were laid out for.
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setCloseOnEscape(true);
     Form_Load();
 }
 

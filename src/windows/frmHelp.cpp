@@ -30,11 +30,12 @@ frmHelp::frmHelp(QWidget* parent)
     setBackColor(*Picture1, QColor(192, 192, 192));
     placeTwips(*Picture1, 120, 140, 787, 665);
     Image1 = new QLabel(Picture1);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(gameIconPixmap(64));
+    Image1->setAlignment(Qt::AlignCenter);
     placeTwips(*Image1, 0, 0, 735, 615);
     // The picture box's border lies inside it; the image starts where the border ends.
     Image1->move(Picture1->contentsRect().topLeft());
+    drawImage1();
+    Image1->setAccessibleName(QStringLiteral("Значок игры"));
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setTextFormat(Qt::PlainText);
@@ -60,7 +61,26 @@ frmHelp::frmHelp(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmHelp::Command2_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
+}
+
+void frmHelp::drawImage1()
+{
+    // The icon is square and the image is not: it fills the image's height, centred, and
+    // is drawn at the screen's own pixels rather than stretched from a small picture.
+    const qreal ratio = devicePixelRatioF();
+    if (!Image1->pixmap().isNull() && Image1->pixmap().devicePixelRatio() == ratio)
+        return;
+    Image1->setPixmap(gameIconPixmap(qMin(Image1->width(), Image1->height()), ratio));
+}
+
+void frmHelp::showEvent(QShowEvent* event)
+{
+    // The window now stands on its screen, whose pixel ratio may differ from the one it
+    // was built for.
+    drawImage1();
+    Form::showEvent(event);
 }
 
 QString frmHelp::webAddress()

@@ -31,4 +31,11 @@ public:
     void Command1_Click();
     /// Closes the about window, then shows the history window.
     void Command2_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    /// Draws the game's icon into Image1 for the screen the window stands on.
+    void drawImage1();
 };

@@ -30,12 +30,14 @@ frmHistory::frmHistory(QWidget* parent)
     page.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
     rtb->setPalette(page);
     placeTwips(*rtb, 120, 120, 7575, 3015);
+    rtb->setAccessibleName(QStringLiteral("История игры"));
 
     Command1 = new CommandButton(QStringLiteral("Command1"), this);
     Command1->setAutoDefault(false);
     placeTwips(*Command1, 6480, 3240, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, &frmHistory::Command1_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/LoadStage.h"
 #include "platform/OptionButton.h"
 #include "platform/ShownText.h"
+#include "platform/Spoken.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent)
     placeTwips(*Label2, 120, 655, 1575, 255);
     Combo2 = makeList(this);
     placeTwips(*Combo2, 1920, 600, 1815, 315);
+    Combo1->setAccessibleName(QStringLiteral("Категория вопросов"));
+    Combo2->setAccessibleName(QStringLiteral("Язык"));
     Command2 = makeButton(this, QStringLiteral("Command2"));
     placeTwips(*Command2, 120, 3000, 1215, 495);
     Command3 = makeButton(this, QStringLiteral("Command3"));
@@ -84,7 +87,10 @@ frmOptions::frmOptions(GameState& state, frmMain& main, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &frmOptions::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOptions::Command4_Click);
 
+    setCloseOnEscape(true);
     Form_Load();
+    setSpokenLabel(*Label1, *Combo1);
+    setSpokenLabel(*Label2, *Combo2);
 }
 
 void frmOptions::Form_Load()
@@ -211,6 +217,7 @@ void frmOptions::restoreGame(const SavedGame& game)
         option->setEnabled(true);
     m_main.Command1->setEnabled(true);
     m_main.setWindowTitle(shownTitle(m_main.gameTitle()));
+    m_main.announceQuestion();
 }
 
 void frmOptions::Command4_Click()

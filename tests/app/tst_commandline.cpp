@@ -98,6 +98,17 @@ void TestCommandLine::programAnswersAndEnds_data()
     QTest::newRow("viktorina-passwd: data folder missing")
         << QStringLiteral("viktorina-passwd") << QStringList { QStringLiteral("1"), QStringLiteral("/nonexistent/data") }
         << 2 << QString() << QStringLiteral("viktorina-passwd: папка данных «/nonexistent/data» не найдена\n");
+    // A scale the game cannot draw at is a wrong command line too.
+    for (const char* scale : {"0.5", "4.5", "0", "-2", "два", "nan", "inf", ""}) {
+        QTest::newRow(QByteArray("viktorina --scale ") + scale)
+            << QStringLiteral("viktorina") << QStringList { QStringLiteral("--scale"), QString::fromUtf8(scale) } << 2
+            << QString()
+            << QStringLiteral("viktorina: после --scale нужно число от 1 до 4, а не «%1»\nUSAGE")
+                   .arg(QString::fromUtf8(scale));
+    }
+    QTest::newRow("viktorina --scale without a number")
+        << QStringLiteral("viktorina") << QStringList { QStringLiteral("--scale") } << 2 << QString()
+        << QStringLiteral("viktorina: после --scale нужно число от 1 до 4\nUSAGE");
     QTest::newRow("viktorina with an argument")
         << QStringLiteral("viktorina") << QStringList { QStringLiteral("data") } << 2 << QString()
         << QStringLiteral("viktorina: лишний аргумент «data»\nUSAGE");

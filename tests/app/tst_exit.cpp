@@ -48,14 +48,15 @@ void TestExit::storedPositionIsAppliedAndWrittenBackAtExit()
     GameState state;
     frmMain main(state);
     QCOMPARE(main.pos(), QPoint(100, 60)); // 1500 and 900 twips
-    main.move(200, 120);
+    // Still whole on the test screen (800 pixels wide) with the window's 696.
+    main.move(80, 120);
     main.Command2_Click();
     QCOMPARE(m_ends, 1);
-    QCOMPARE(fx.bytes(QStringLiteral("system/position/pos.bt")), QByteArray("3000\r\n1800"));
+    QCOMPARE(fx.bytes(QStringLiteral("system/position/pos.bt")), QByteArray("1200\r\n1800"));
     QVERIFY(dialogs.messages.isEmpty());
 
     frmMain again(state);
-    QCOMPARE(again.pos(), QPoint(200, 120));
+    QCOMPARE(again.pos(), QPoint(80, 120));
 }
 
 void TestExit::exitWithPosBtMissingKeepsTheProgramRunning()

@@ -219,7 +219,8 @@ void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
     QVERIFY(mmc.isPlaying());
     const QImage shown = window.grab().toImage();
     const QImage frame = view->picture();
-    QCOMPARE(frame.size(), QSize(320, 240));
+    // The video has twice the window's pixels, for screens at twice the scale.
+    QCOMPARE(frame.size(), QSize(640, 480));
     QCOMPARE(shown.size(), QSize(327, 243));
 
     // The window shows the frame, stretched over it: at the corners and the middle the
@@ -227,7 +228,7 @@ void TestMciControl::framesOfTheVideoAreShownInTheDisplay()
     const QPoint probes[] = {{4, 4}, {322, 4}, {4, 238}, {322, 238}, {163, 200}};
     for (const QPoint& at : probes) {
         const QRgb inWindow = shown.pixel(at);
-        const QRgb inFrame = frame.pixel(at.x() * 320 / 327, at.y() * 240 / 243);
+        const QRgb inFrame = frame.pixel(at.x() * 640 / 327, at.y() * 480 / 243);
         QVERIFY2(std::abs(qRed(inWindow) - qRed(inFrame)) <= 6 && std::abs(qGreen(inWindow) - qGreen(inFrame)) <= 6
                      && std::abs(qBlue(inWindow) - qBlue(inFrame)) <= 6,
                  qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));

@@ -23,7 +23,8 @@ inline QString expectedUsage(const QString& program)
                               "папка игрока ~/.local/share/viktorina/data, которую игра дополняет при каждом\n"
                               "запуске файлами установленной копии, которых она ещё не получала.\n")
             + usage_texts_detail::kOptions
-            + QStringLiteral("  --no-music     начать без музыки; заставка идёт без звука\n");
+            + QStringLiteral("  --no-music     начать без музыки; заставка идёт без звука\n"
+                             "  --scale F      увеличить окна игры в F раз, F от 1 до 4\n");
     if (program == u"viktorina-check")
         return QStringLiteral("Использование: viktorina-check [ПАРАМЕТРЫ] [ПАПКА-ДАННЫХ]\n"
                               "Проверяет папку данных игры «Викторина» и выводит по строке на каждую ошибку (error)\n"

@@ -1,6 +1,7 @@
 // The about window: its captions and web address, the close button, and the history
 // button that closes the about window before the history opens.
 
+#include "app/GameIcon.h"
 #include "app/GameState.h"
 #include "app/frmMain.h"
 #include "platform/RichTextBox.h"
@@ -36,9 +37,41 @@ private slots:
         QCOMPARE(help.Command1->text(), QStringLiteral("Закрыть"));
         QCOMPARE(help.Command2->text(), QStringLiteral("История"));
         QCOMPARE(help.Label2->text(), QStringLiteral("www.viktorina-game.ru"));
-        QVERIFY(!help.Image1->pixmap().isNull());
-        QVERIFY(help.Image1->hasScaledContents());
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // The icon keeps its square within the 49 × 41 image and is drawn at the screen's own
+    // pixels: also run at QT_SCALE_FACTOR=2, where the picture holds 82 × 82 pixels.
+    void pictureIsSquareAndDrawnAtThePixelRatio()
+    {
+        ScriptedDialogs dialogs;
+        Fixture fx;
+        fx.writeTable(QStringLiteral("texts2.bt"), kHelpTable);
+        frmHelp help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const qreal ratio
+            = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(help.devicePixelRatioF(), ratio);
+        QCOMPARE(help.Image1->size(), QSize(49, 41));
+        QVERIFY(!help.Image1->hasScaledContents());
+        const QPixmap picture = help.Image1->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.size(), QSize(qRound(41 * ratio), qRound(41 * ratio)));
+        QImage drawn = gameIconPixmap(qRound(41 * ratio)).toImage();
+        drawn.setDevicePixelRatio(ratio);
+        QCOMPARE(picture.toImage(), drawn);
+
+        // On the screen: the icon's corners stand 4 pixels in from the image's sides, and
+        // the grey of the picture box shows beside it.
+        const QImage shown = help.Image1->grab().toImage();
+        QCOMPARE(shown.size(), QSize(qRound(49 * ratio), qRound(41 * ratio)));
+        QCOMPARE(QColor(shown.pixel(1, shown.height() / 2)), QColor(192, 192, 192));
+        QCOMPARE(QColor(shown.pixel(shown.width() - 2, shown.height() / 2)), QColor(192, 192, 192));
+        const QImage icon = picture.toImage();
+        for (const QPoint at :
+            { QPoint(icon.width() / 2, icon.height() / 2), QPoint(icon.width() / 4, icon.height() / 2) })
+            QCOMPARE(QColor(shown.pixel(at + QPoint(qRound(4 * ratio), 0))), QColor(icon.pixel(at)));
     }
 
     void missingTableKeepsDesignCaptionsAndNoWebAddress()

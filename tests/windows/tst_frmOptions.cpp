@@ -4,6 +4,7 @@
 #include "app/GameState.h"
 #include "app/frmMain.h"
 #include "platform/OptionButton.h"
+#include "platform/Spoken.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/frmDop.h"
@@ -370,6 +371,28 @@ private slots:
             QVERIFY(option->isEnabled());
         QVERIFY(main.Command1->isEnabled());
         QCOMPARE(main.windowTitle(), QStringLiteral("Викторина - игрок - Тавран"));
+    }
+
+    void restoredGameIsReadOutWhenTheMainWindowIsActiveAgain()
+    {
+        OptionsFixture f;
+        f.fx.writeText(kSaveFile, QString());
+        frmMain main(f.state);
+        f.setTitleParts(main);
+        showGame(main, f.state, kGameA);
+        main.Option2->setValue(true);
+        frmOptions options(f.state, main);
+        options.Command2->click();
+        showGame(main, f.state, kGameB);
+        options.Command3->click();
+        // The options window is the active one: the main window reads the game out
+        // when the player is back on it.
+        QVERIFY(main.notice().isWaiting());
+        QCOMPARE(main.notice().text(),
+                 QStringLiteral("Вопрос № 6. Сколько ног у паука? Ответ 1: Шесть. Ответ 2: Восемь. "
+                                "Ответ 3: Десять. Ответ 4: Четыре. Выбран ответ 2."));
+        QCOMPARE(main.Option2->accessibleDescription(), QStringLiteral("Сколько ног у паука?"));
+        QCOMPARE(main.Option1->accessibleDescription(), QString());
     }
 
     void loadingTwiceGivesTheSameGame()
