@@ -1,16 +1,16 @@
 # Copies the bundled data folder SOURCE to DEST, only what changed: a file is copied when
 # DEST lacks it or its source is newer than the copy. A build that changes nothing costs
 # one comparison of two file times a file, with no reading or copying.
-# A file the game writes (players, results, saved game, protocol, position, passwords)
-# is copied only when DEST does not have it yet, so a rebuild never wipes a player's data.
+# A file the game writes back (cmake/PlayedFiles.cmake) is copied only when DEST does not
+# have it yet, so a rebuild never wipes a player's data.
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
-set(kept_patterns
-  "^users/"
-  "^top/best\\.bt$"
-  "^save/save\\.bt$"
-  "^system/protocol\\.bt$"
-  "^system/position/pos\\.bt$"
-  "^system/pass/")
+include(${CMAKE_CURRENT_LIST_DIR}/PlayedFiles.cmake)
+set(kept_patterns)
+foreach(played IN LISTS VIKTORINA_PLAYED_FILES)
+  string(REPLACE "." "\\." pattern "${played}")
+  string(REPLACE "*" ".*" pattern "${pattern}")
+  list(APPEND kept_patterns "^${pattern}$")
+endforeach()
 foreach(rel IN LISTS files)
   set(target "${DEST}/${rel}")
   # True also when the copy is missing.

@@ -24,18 +24,19 @@ install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set_target_properties(viktorina-media PROPERTIES INSTALL_RPATH "")
 install(TARGETS viktorina-media LIBRARY DESTINATION ${VIKTORINA_MEDIA_DIR})
 # With the prefix ~/.local the installed copy is the user's own data folder itself, so the
-# files the game writes (players, results, saved game, protocol, position, passwords) are
-# installed only where they are missing: installing again never wipes a player's games.
-set(played_files users top/best.bt save/save.bt system/protocol.bt system/position/pos.bt system/pass)
+# files the game writes back (cmake/PlayedFiles.cmake) are installed only where they are
+# missing: installing again never wipes a player's games.
+include(${PROJECT_SOURCE_DIR}/cmake/PlayedFiles.cmake)
 set(played_excludes)
-foreach(played IN LISTS played_files)
-  list(APPEND played_excludes PATTERN "${played}" EXCLUDE)
+foreach(played IN LISTS VIKTORINA_PLAYED_FILES)
+  string(REPLACE "." "\\." pattern "${played}")
+  string(REPLACE "*" ".*" pattern "${pattern}")
+  list(APPEND played_excludes REGEX "/data/${pattern}$" EXCLUDE)
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/viktorina/data
         ${played_excludes})
 install(CODE "set(VIKTORINA_DATA_SOURCE \"${PROJECT_SOURCE_DIR}/data\")
   set(VIKTORINA_DATA_DEST \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/viktorina/data\")
-  set(VIKTORINA_PLAYED_FILES \"${played_files}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/InstallPlayedFiles.cmake\")")
 
 set(desktop ${PROJECT_SOURCE_DIR}/desktop)

@@ -1,15 +1,9 @@
-# Part of the install: installs each file the game writes back (VIKTORINA_PLAYED_FILES,
-# files or folders of VIKTORINA_DATA_SOURCE) into VIKTORINA_DATA_DEST only when it is not
-# there yet, so a player's games in an installed data folder survive installing again.
+# Part of the install: installs each file the game writes back (cmake/PlayedFiles.cmake)
+# from VIKTORINA_DATA_SOURCE into VIKTORINA_DATA_DEST only when it is not there yet, so a
+# player's games in an installed data folder survive installing again.
+include(${CMAKE_CURRENT_LIST_DIR}/PlayedFiles.cmake)
 foreach(played IN LISTS VIKTORINA_PLAYED_FILES)
-  if(IS_DIRECTORY "${VIKTORINA_DATA_SOURCE}/${played}")
-    file(GLOB_RECURSE files RELATIVE "${VIKTORINA_DATA_SOURCE}" "${VIKTORINA_DATA_SOURCE}/${played}/*")
-  else()
-    set(files)
-    if(EXISTS "${VIKTORINA_DATA_SOURCE}/${played}")
-      set(files "${played}")
-    endif()
-  endif()
+  file(GLOB_RECURSE files RELATIVE "${VIKTORINA_DATA_SOURCE}" "${VIKTORINA_DATA_SOURCE}/${played}")
   foreach(file IN LISTS files)
     if(EXISTS "$ENV{DESTDIR}${VIKTORINA_DATA_DEST}/${file}")
       message(STATUS "Kept: $ENV{DESTDIR}${VIKTORINA_DATA_DEST}/${file}")

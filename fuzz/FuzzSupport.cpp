@@ -2,6 +2,7 @@
 
 #include "formats/AppDir.h"
 #include "formats/TextFile.h"
+#include "formats/TextTableMaps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,8 +52,12 @@ void fuzzFailure(const char* condition, const char* file, int line)
     std::abort();
 }
 
-void startFuzzTarget(bool gui)
+void startFuzzTarget(bool gui, const QString& seeds)
 {
+    if (!qEnvironmentVariableIsEmpty("VIKTORINA_FUZZ_SEEDS")) {
+        std::printf("%s\n", seeds.toUtf8().constData());
+        std::exit(0);
+    }
     if (gui) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -65,6 +70,11 @@ void startFuzzTarget(bool gui)
         fuzzFailure("a temporary application directory can be made", __FILE__, __LINE__);
     std::atexit(removeFolder);
     seams::setAppDir(g_dir->path());
+}
+
+QString textTableFile(const QString& window)
+{
+    return QStringLiteral("system/main/") + textTableMap(window)->fileName;
 }
 
 void writeDataFile(const QString& relative, const uint8_t* data, std::size_t size)

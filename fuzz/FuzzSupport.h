@@ -20,8 +20,14 @@
 /// Makes the application object (an offscreen QApplication when gui is set, for the
 /// readers that need widgets or fonts) and a temporary application directory for this
 /// process: in $VIKTORINA_FUZZ_TMP when set, else on /dev/shm when it exists. Call once
-/// from LLVMFuzzerInitialize.
-void startFuzzTarget(bool gui);
+/// from LLVMFuzzerInitialize. seeds is the path, under the data folder, of the bundled
+/// files the target starts from, as the data-file table names them ("questions/L*/*.qs");
+/// with $VIKTORINA_FUZZ_SEEDS set the target prints it and ends, which is how
+/// scripts/fuzz.sh finds them. Empty for a target whose inputs are no data file.
+void startFuzzTarget(bool gui, const QString& seeds);
+
+/// The path under the data folder of a window's text table ("system/main/texts5.bt").
+QString textTableFile(const QString& window);
 
 /// Writes the input as a file of the data folder ("top/best.bt"), creating its folders.
 void writeDataFile(const QString& relative, const uint8_t* data, std::size_t size);

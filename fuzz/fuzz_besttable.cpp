@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/BestTable.h"
 #include "formats/FileErrors.h"
 
@@ -11,13 +12,13 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::BestTable).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("top/best.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::BestTable).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     QStringList entries;

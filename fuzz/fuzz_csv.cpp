@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, QString());
     return 0;
 }
 

@@ -45,13 +45,13 @@ bool walk(const QStringList& lines, Texts& texts)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, textTableFile(QStringLiteral("frmOptions")));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/main/texts5.bt"), data, size);
+    writeDataFile(textTableFile(QStringLiteral("frmOptions")), data, size);
 
     Texts texts;
     bool finished = false;

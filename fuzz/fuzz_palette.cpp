@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/Palette.h"
 
@@ -57,18 +57,18 @@ Entries expectedEntries(const Lines& input)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::Palette).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/palette/colors.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::Palette).path, data, size);
 
     Entries applied;
     bool finished = false;
     try {
-        readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
+        readPalette(dataFilePath(DataFileKind::Palette),
                     [&applied](int entry, PaletteRgb color) { applied.emplace_back(entry, QColor(color)); });
         finished = true;
     } catch (const FileNotFoundError&) {

@@ -4,18 +4,19 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/PasswordSettings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::PasswordSettings).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/pass/passwords.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::PasswordSettings).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     std::optional<PasswordHashes> hashes;

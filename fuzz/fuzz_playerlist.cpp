@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/PlayerFiles.h"
 
@@ -11,13 +12,13 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::PlayerList).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("users/config/users.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::PlayerList).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     QStringList names;

@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "app/WindowPosition.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "platform/Twips.h"
 
@@ -46,14 +47,14 @@ QWidget* g_window = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(true);
+    startFuzzTarget(true, dataFileOf(DataFileKind::Position).path);
     g_window = new QWidget;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/position/pos.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::Position).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     constexpr int kLeft = 4321;

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "app/GameState.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/QuestionBank.h"
 
@@ -11,7 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::Question).path);
     return 0;
 }
 

@@ -3,18 +3,19 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/QuestionBank.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::QuestionLimit).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/mx.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::QuestionLimit).path, data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     std::optional<int16_t> limit;

@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "platform/RtfReader.h"
 
 #include <QFont>
@@ -10,7 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(true);
+    startFuzzTarget(true, dataFileOf(DataFileKind::History).path);
     return 0;
 }
 

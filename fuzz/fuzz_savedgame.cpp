@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/SavedGame.h"
 
@@ -37,13 +38,13 @@ std::optional<SavedGame> expectedGame(const QStringList& lines)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::SavedGame).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("save/save.bt"), data, size);
+    writeDataFile(dataFileOf(DataFileKind::SavedGame).path, data, size);
 
     std::optional<SavedGame> game;
     try {

@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/TextTable.h"
 
@@ -15,13 +16,13 @@ constexpr qsizetype kTexts = 26; // the main window's table, the longest map
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzTarget(false);
+    startFuzzTarget(false, dataFileOf(DataFileKind::TextTable).path);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeDataFile(QStringLiteral("system/main/textsKV.bt"), data, size);
+    writeDataFile(textTableFile(QStringLiteral("frmMain")), data, size);
     const QStringList lines = splitLines(inputBytes(data, size)).lines;
 
     QStringList texts;

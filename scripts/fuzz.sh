@@ -32,23 +32,17 @@ CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVIKTORINA_TESTS=OFF -DVIKTORINA_FUZZ=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target viktorina_fuzzers
 
-# The bundled files each reader starts from.
+# The bundled files each reader starts from: the files of the data folder the target
+# names (the data-file table's path of its kind), or, for the question table, CSV files.
 seeds_of() {
+  local pattern
   case "$1" in
-    fuzz_texttable) echo "$data"/system/main/*.bt ;;
-    fuzz_optionstable) echo "$data"/system/main/texts5.bt ;;
-    fuzz_question) echo "$data"/questions/*/*.qs ;;
-    fuzz_questionlimit) echo "$data"/system/mx.bt ;;
-    fuzz_palette) echo "$data"/system/palette/colors.bt ;;
-    fuzz_position) echo "$data"/system/position/pos.bt ;;
-    fuzz_besttable) echo "$data"/top/best.bt ;;
-    fuzz_savedgame) echo "$data"/save/save.bt ;;
-    fuzz_rtf) echo "$data"/help/history.bt ;;
-    fuzz_playerlist) echo "$data"/users/config/users.bt ;;
-    fuzz_lastplayer) echo "$data"/users/config/config.bt ;;
-    fuzz_password) echo "$data"/system/pass/passwords.bt ;;
     fuzz_csv) echo "$root"/docs/*.csv "$root"/fuzz/seeds/csv/*.csv ;;
-    *) return 1 ;;
+    *)
+      pattern="$(VIKTORINA_FUZZ_SEEDS=1 "$build/fuzz/$1")" && [ -n "$pattern" ] || return 1
+      # shellcheck disable=SC2086  # the pattern's '*' is to be expanded
+      echo "$data"/$pattern
+      ;;
   esac
 }
 

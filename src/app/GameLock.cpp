@@ -1,5 +1,6 @@
 #include "GameLock.h"
 
+#include "formats/DataFiles.h"
 #include "formats/DataPaths.h"
 #include "platform/Dialogs.h"
 
@@ -297,7 +298,7 @@ void sendActiveWindowRequest(QWidget& window, quint32 time)
 
 QString gameLockPath()
 {
-    return dataFolderLockPath();
+    return dataFilePath(DataFileKind::Lock);
 }
 
 DataFolderLock takeDataFolder(QLockFile& lock, QString* problem)

@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "MusicSwitch.h"
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/TextTable.h"
 #include "frmMain.h"
@@ -24,8 +24,7 @@ frmLoad::frmLoad(GameState& state, QWidget* parent) : Form(parent), m_state(stat
 bool frmLoad::Form_Load()
 {
     try {
-        TextTable table(QStringLiteral("texts10.bt"));
-        setWindowTitle(shownTitle(table.next()));
+        readTextTable(QStringLiteral("frmLoad"), {[this](const QString& text) { setWindowTitle(shownTitle(text)); }});
     } catch (const FileNotFoundError&) {
         MsgBox(QStringLiteral("Отсутствует файл texts10.bt !"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));
@@ -38,7 +37,7 @@ bool frmLoad::Form_Load()
     mmc.setMuted(!MusicSwitch::isOn());
     mmc.setWait(true);
     mmc.setShareable(false);
-    mmc.setFileName(dataPath(QStringLiteral("system/videos/Rolik.avi")));
+    mmc.setFileName(dataFilePath(DataFileKind::Video));
     m_hasVideo = QFileInfo(mmc.fileName()).isFile();
     mmc.Command(QStringLiteral("Open"));
     mmc.Command(QStringLiteral("Play"));

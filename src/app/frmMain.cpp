@@ -2,13 +2,14 @@
 
 #include "GameState.h"
 #include "WindowPosition.h"
+#include "formats/DataFiles.h"
 #include "formats/DataPaths.h"
 #include "formats/Palette.h"
 #include "formats/QuestionBank.h"
 #include "formats/TextFile.h"
 #include "formats/TextTable.h"
-#include "platform/Colors.h"
 #include "platform/CaptionLabel.h"
+#include "platform/Colors.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -187,7 +188,7 @@ void frmMain::Form_Load()
     if (!runLoadStage(fileNotFoundText(QStringLiteral("mx.bt")), [this] { m_state.QuestLimit = readQuestionLimit(); }))
         return;
     if (!runLoadStage(fileNotFoundText(QStringLiteral("colors.bt")), [this] {
-            readPalette(dataPath(QStringLiteral("system/palette/colors.bt")),
+            readPalette(dataFilePath(DataFileKind::Palette),
                         [this](int entry, PaletteRgb color) { applyPaletteEntry(entry, QColor(color)); });
             openGame();
         }))
@@ -197,30 +198,19 @@ void frmMain::Form_Load()
 
 void frmMain::readMainTextTable()
 {
-    TextTable table(QStringLiteral("textsKV.bt"));
-    m_state.TitlePart1 = table.next();
-    m_state.TitlePart2 = table.next();
-    m_state.TitlePart3 = table.next();
-    m_deferredCaptions[0] = table.next(); // Frame1
-    Label1->setText(table.next());
+    const auto into = [](QString& value) { return [&value](const QString& text) { value = text; }; };
+    const auto captionOf = [](auto* control) { return [control](const QString& text) { control->setText(text); }; };
+    QList<TableLineSink> lines {into(m_state.TitlePart1), into(m_state.TitlePart2), into(m_state.TitlePart3),
+        into(m_deferredCaptions[0]), // Frame1
+        captionOf(Label1)};
     for (int i = 1; i <= 6; ++i) // Frame2, Option1..Option4, Frame3
-        m_deferredCaptions[i] = table.next();
-    m_deferredCaptions[7] = table.next(); // Command1
-    Label2->setText(table.next());
-    Label3->setText(table.next());
-    Command2->setText(table.next());
-    Command3->setText(table.next());
-    Command4->setText(table.next());
-    Command5->setText(table.next());
-    m_state.QuestNumbCaption = table.next();
-    Label5->setText(table.next());
-    Command6->setText(table.next());
-    Command7->setText(table.next());
-    Command8->setText(table.next());
-    Command9->setText(table.next());
-    Command10->setText(table.next());
-    Label6->setText(table.next());
-    table.finish();
+        lines << into(m_deferredCaptions[i]);
+    lines << into(m_deferredCaptions[7]); // Command1
+    lines << captionOf(Label2) << captionOf(Label3) // the score, read back as a number
+          << captionOf(Command2) << captionOf(Command3) << captionOf(Command4) << captionOf(Command5)
+          << into(m_state.QuestNumbCaption) << captionOf(Label5) << captionOf(Command6) << captionOf(Command7)
+          << captionOf(Command8) << captionOf(Command9) << captionOf(Command10) << captionOf(Label6);
+    readTextTable(QStringLiteral("frmMain"), lines);
 }
 
 void frmMain::applyPaletteEntry(int entry, const QColor& color)
@@ -285,7 +275,7 @@ QString frmMain::gameTitle() const
 
 void frmMain::startMusic()
 {
-    TextFileReader reader(dataPath(QStringLiteral("system/sounds/config.bt")));
+    TextFileReader reader(dataFilePath(DataFileKind::MusicList), dataFileBound(DataFileKind::MusicList));
     reader.skipLine();
     reader.skipLine();
     mmc.setWait(true);

@@ -4,6 +4,7 @@
 #include "BankImport.h"
 #include "CsvReader.h"
 #include "formats/CommandLine.h"
+#include "formats/DataFiles.h"
 #include "formats/DataFolderOverride.h"
 #include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
@@ -134,7 +135,7 @@ bool holdDataFolder(QLockFile& lock, QTextStream& err)
         else if (unreadable.hasExpired(2000)) {
             err << QStringLiteral("%1: файл блокировки «%2» не читается и не называет программу, которая держит папку "
                                   "данных; если игра и другой import не запущены, удалите его; ничего не записано\n")
-                       .arg(kProgram, QDir::toNativeSeparators(dataFolderLockPath()));
+                       .arg(kProgram, QDir::toNativeSeparators(dataFilePath(DataFileKind::Lock)));
             return false;
         }
         if (known && program != kProgram) {
@@ -142,7 +143,7 @@ bool holdDataFolder(QLockFile& lock, QTextStream& err)
                                   "повторите import; ничего не записано\n")
                        .arg(kProgram)
                        .arg(pid)
-                       .arg(QDir::toNativeSeparators(dataFolderLockPath()));
+                       .arg(QDir::toNativeSeparators(dataFilePath(DataFileKind::Lock)));
             return false;
         }
         if (known && !toldWaiting) {
@@ -236,7 +237,7 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
     // imports never take the same free number.
     const StopOnSignals stopOnSignals;
     const DataFolderOverride lockLooksHere(*folder);
-    QLockFile lock(dataFolderLockPath());
+    QLockFile lock(dataFilePath(DataFileKind::Lock));
     const auto interrupted = [&] {
         err << QStringLiteral("%1: прервано (%2); ничего не записано\n")
                    .arg(kProgram, signalName(StopOnSignals::signal()));

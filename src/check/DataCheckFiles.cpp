@@ -20,7 +20,7 @@ namespace {
 
 void checkPalette(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/palette/colors.bt");
+    const QString path = relativePathOf(DataFileKind::Palette);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
@@ -57,7 +57,7 @@ void checkPalette(DataCheckReport& report)
 
 void checkMusic(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/sounds/config.bt");
+    const QString path = relativePathOf(DataFileKind::MusicList);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     // The music list is read by the main window's music step, which plays the music
@@ -91,7 +91,7 @@ void checkMusic(DataCheckReport& report)
 
 void checkPosition(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/position/pos.bt");
+    const QString path = relativePathOf(DataFileKind::Position);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     // The main window reads its left edge, then its top edge, each a number of twips.
@@ -118,7 +118,7 @@ void checkPosition(DataCheckReport& report)
 
 std::optional<int16_t> checkPlayerList(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("users/config/users.bt");
+    const QString path = relativePathOf(DataFileKind::PlayerList);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return std::nullopt;
     int names = 0;
@@ -147,7 +147,7 @@ std::optional<int16_t> checkPlayerList(DataCheckReport& report)
 
 void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
 {
-    const QString path = QStringLiteral("users/config/config.bt");
+    const QString path = relativePathOf(DataFileKind::LastPlayer);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     int16_t position = 0;
@@ -174,7 +174,7 @@ void checkLastPlayer(DataCheckReport& report, std::optional<int16_t> players)
 // The reserved players' password settings: three hashes the password window checks.
 void checkPasswordSettings(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/pass/passwords.bt");
+    const QString path = relativePathOf(DataFileKind::PasswordSettings);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     try {
@@ -188,7 +188,7 @@ void checkPasswordSettings(DataCheckReport& report)
 
 void checkBestTable(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("top/best.bt");
+    const QString path = relativePathOf(DataFileKind::BestTable);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     int entries = 0;
@@ -216,7 +216,7 @@ void checkBestTable(DataCheckReport& report)
 // a damaged one is never loaded.
 void checkSavedGame(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("save/save.bt");
+    const QString path = relativePathOf(DataFileKind::SavedGame);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
     if (QFileInfo(report.fullPath(path)).size() == 0)
@@ -234,7 +234,7 @@ void checkSavedGame(DataCheckReport& report)
 
 void checkHistory(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("help/history.bt");
+    const QString path = relativePathOf(DataFileKind::History);
     if (!report.requireFile(path) || !report.checkFileSize(path))
         return;
     QFile file(report.fullPath(path));
@@ -255,7 +255,7 @@ void checkMainWindowFiles(DataCheckReport& report)
     checkPalette(report);
     checkMusic(report);
     checkPosition(report);
-    report.requireFile(QStringLiteral("system/videos/Rolik.avi"));
+    report.requireFile(relativePathOf(DataFileKind::Video));
 }
 
 void checkPlayerFiles(DataCheckReport& report)

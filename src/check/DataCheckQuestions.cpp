@@ -23,7 +23,7 @@ const QString kQuestionPattern = QStringLiteral("*.qs");
 
 std::optional<int16_t> checkQuestionLimit(DataCheckReport& report)
 {
-    const QString path = QStringLiteral("system/mx.bt");
+    const QString path = relativePathOf(DataFileKind::QuestionLimit);
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return std::nullopt;
     int16_t limit = 0;

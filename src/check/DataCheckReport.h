@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataChecker.h"
+#include "formats/DataFiles.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -76,6 +77,9 @@ private:
     QList<DataProblem> m_problems;
     QHash<QString, QString> m_questionsSeen;
 };
+
+/// The path of a single file of the data folder as the report names it ("top/best.bt").
+QString relativePathOf(DataFileKind kind);
 
 /// A line of a file as a report quotes it: whole when short, else its head and "…".
 QString quotedLine(const QString& line);

@@ -15,35 +15,28 @@ void checkTextTable(DataCheckReport& report, const TextTableMap& map)
     if (!report.requireFile(path) || !report.checkTextBytes(path))
         return;
 
-    int line = 2;
     bool readingClosingLine = false;
     try {
         TextTable table(map.fileName);
+        QList<TableLineSink> lines;
         for (TableLine kind : map.lines) {
-            if (kind == TableLine::Text) {
-                table.next();
-                ++line;
-            } else if (kind == TableLine::Number) {
-                const QString text = table.next();
-                ++line;
+            if (kind != TableLine::Number) {
+                lines << [](const QString&) {};
+                continue;
+            }
+            lines << [&report, &path, &table](const QString& text) {
                 try {
                     parseInt16(text);
                 } catch (const FileError&) {
                     // The window shows the text; the game counts the score from 0 when
                     // it cannot read it back, so reading goes on.
-                    report.error(path, line,
+                    report.error(path, table.lineNumber(),
                                  QStringLiteral("здесь должно стоять целое число (начальный счёт), а стоит «%1»")
                                      .arg(quotedLine(text)));
                 }
-            } else {
-                const int16_t count = table.nextNumber();
-                ++line;
-                for (int16_t item = 1; item <= count; ++item) {
-                    table.next();
-                    ++line;
-                }
-            }
+            };
         }
+        table.readLines(map, lines);
         if (map.closingLine) {
             readingClosingLine = true;
             table.finish();

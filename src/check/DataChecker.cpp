@@ -2,6 +2,7 @@
 
 #include "DataCheckReport.h"
 #include "formats/CommandLine.h"
+#include "formats/DataFiles.h"
 #include "formats/DataFolderOverride.h"
 #include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
@@ -110,19 +111,14 @@ bool DataCheckReport::requireFile(const QString& path)
 
 qint64 DataCheckReport::sizeLimitOf(const QString& path)
 {
-    if (path.startsWith(QLatin1String("system/main/")))
-        return fileLimits::kTextTable;
-    if (path.startsWith(QLatin1String("questions/")))
-        return fileLimits::kQuestion;
-    if (path == QLatin1String("users/config/users.bt"))
-        return fileLimits::kPlayerList;
-    if (path == QLatin1String("top/best.bt"))
-        return fileLimits::kBestTable;
-    if (path == QLatin1String("save/save.bt"))
-        return fileLimits::kSavedGame;
-    if (path == QLatin1String("help/history.bt"))
-        return fileLimits::kHistory;
-    return fileLimits::kSmallFile;
+    // A file of the folder the table does not name is read as the game reads its small files.
+    const DataFile* file = dataFileAt(path);
+    return file && file->sizeBound > 0 ? file->sizeBound : fileLimits::kSmallFile;
+}
+
+QString relativePathOf(DataFileKind kind)
+{
+    return QLatin1String(dataFileOf(kind).path);
 }
 
 bool DataCheckReport::checkFileSize(const QString& path)

@@ -1,6 +1,7 @@
 #include "BestTable.h"
 
-#include "DataPaths.h"
+#include "CountedList.h"
+#include "DataFiles.h"
 #include "FileErrors.h"
 #include "TextFile.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QString bestPath()
 {
-    return dataPath(QStringLiteral("top/best.bt"));
+    return dataFilePath(DataFileKind::BestTable);
 }
 
 /// Keeps the bytes of a table whose entries cannot be counted in best.bt.bak, so that
@@ -43,21 +44,13 @@ void readBestTable(const std::function<void(const QString&)>& add, bool* countRe
 {
     if (countRead)
         *countRead = false;
-    TextFileReader reader(bestPath(), fileLimits::kBestTable);
-    const int16_t count = reader.readInt16();
-    if (countRead)
-        *countRead = true;
-    // A 16-bit counter would wrap after 32767 entries and read on to the end of the file.
-    for (int k = 1; k <= count; ++k)
-        add(reader.readLine());
+    TextFileReader reader(bestPath(), dataFileBound(DataFileKind::BestTable));
+    readCountedList(reader, add, countRead);
 }
 
 QString bestTableText(const QStringList& entries)
 {
-    QString text = QString::number(entries.size());
-    for (const QString& entry : entries)
-        text += QStringLiteral("\r\n") + entry;
-    return text + QStringLiteral("\r\n");
+    return countedListText(entries);
 }
 
 void writeBestTable(const QStringList& entries)

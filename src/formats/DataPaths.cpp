@@ -1,6 +1,7 @@
 #include "DataPaths.h"
 
 #include "AppDir.h"
+#include "DataFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -47,11 +48,6 @@ QString setDataFolder(const QString& folder)
 QString dataPath(const QString& relative)
 {
     return dataFolder() + u'/' + relative;
-}
-
-QString dataFolderLockPath()
-{
-    return dataPath(QStringLiteral("viktorina.lock"));
 }
 
 QString textTablePath(const QString& fileName)
@@ -199,7 +195,15 @@ QString fillDataFolder(const QString& from, const QString& to)
         const QFileInfo entry(it.next());
         const QString relative = source.relativeFilePath(entry.filePath());
         const QString target = to + u'/' + relative;
-        if (entry.isDir())
+        if (entry.isDir()) {
+            // The folders of the installed copy are made even when empty.
+            if (const QString reason = makeFolders(target); !reason.isEmpty() && problem.isEmpty())
+                problem = QStringLiteral("папку «%1» не удалось создать: %2").arg(QDir::toNativeSeparators(target), reason);
+            continue;
+        }
+        // A file the game makes as it is played (a player's own file, the protocol) is
+        // the record of whoever played it: no other user's folder is filled with it.
+        if (const DataFile* file = dataFileAt(relative); file && !file->bundled)
             continue;
         // A file offered once is the player's from then on: one that was deleted or moved
         // aside stays away, so a bank that an author rewrote is not filled up again.

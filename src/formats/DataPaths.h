@@ -19,10 +19,6 @@ QString setDataFolder(const QString& folder);
 /// The full path of a file or folder of the data folder.
 QString dataPath(const QString& relative);
 
-/// The lock file that a program working on the data folder holds: the game while it
-/// runs, viktorina-questions while an import writes.
-QString dataFolderLockPath();
-
 /// The full path of a text table in system/main/.
 QString textTablePath(const QString& fileName);
 
@@ -40,14 +36,16 @@ QString userDataFolder();
 QString installedDataFolder();
 
 /// Copies into `to` every file of `from` that was never offered to `to` before, creating
-/// `to` and the folders on the way when needed. A file already in `to` is never touched,
+/// `to` and the folders of `from` when needed. A file already in `to` is never touched,
 /// so what a player has played into stays, while files added to `from` later arrive; and
 /// a file offered once (copied, or found there) is never copied again, so one that the
 /// player deleted or moved aside stays away. The files offered are listed in `to` (see
-/// offeredFilesListPath). `from` is only read. The copies are writable by their owner
-/// whatever the modes in `from`; a copy that fails part way is removed. Returns what went
-/// wrong, as the game tells it (which folder or file, and why), for the first failure:
-/// empty when everything is in place (the other files are still copied).
+/// offeredFilesListPath). `from` is only read. A file the game makes itself (one the
+/// data-file table does not mark as bundled: a player's own file, the protocol) is not
+/// copied. The copies are writable by their owner whatever the modes in `from`; a copy
+/// that fails part way is removed. Returns what went wrong, as the game tells it (which
+/// folder or file, and why), for the first failure: empty when everything is in place
+/// (the other files are still copied).
 QString fillDataFolder(const QString& from, const QString& to);
 
 /// The list of the installed files already offered to the data folder `to`, one relative

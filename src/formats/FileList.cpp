@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
@@ -145,40 +146,41 @@ void FileList::setPath(const QString& folder)
     }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    // The folder's stream takes over the descriptor, and closes it.
+    DIR* stream = ::fdopendir(folderFd);
+    if (!stream) {
+        ::close(folderFd);
+        return;
+    }
     // A link's target may change without the folder changing, so a folder with links
     // is read afresh each time.
     bool hasLinks = false;
-    // The entries are read in the kernel's own layout straight into this buffer: no
-    // directory stream to set up, and one call for every few hundred names.
-    alignas(dirent64) char entries[16384];
-    ssize_t filled = 0;
-    while ((filled = ::getdents64(folderFd, entries, sizeof entries)) > 0) {
-        for (ssize_t at = 0; at < filled;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-            at += entry->d_reclen;
-            const char* name = entry->d_name;
-            if (name[0] == '.' || !matches(name))
-                continue; // hidden, or "." and ".."
-            unsigned char type = entry->d_type;
-            if (type == DT_UNKNOWN || type == DT_LNK) {
-                struct stat info {};
-                if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                    continue;
-                if (S_ISLNK(info.st_mode)) {
-                    hasLinks = true;
-                    if (::fstatat(folderFd, name, &info, 0) != 0)
-                        continue; // a broken link lists nothing
-                }
-                type = S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+    // readdir tells a failure from the end only through errno.
+    errno = 0;
+    while (const dirent* entry = ::readdir(stream)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' || !matches(name))
+            continue; // hidden, or "." and ".."
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat info {};
+            if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (S_ISLNK(info.st_mode)) {
+                hasLinks = true;
+                if (::fstatat(folderFd, name, &info, 0) != 0)
+                    continue; // a broken link lists nothing
             }
-            if (type == DT_REG)
-                ++m_count;
+            type = S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
         }
+        if (type == DT_REG)
+            ++m_count;
+        errno = 0;
     }
-    ::close(folderFd);
     // A folder whose reading failed part-way is counted as far as it was read, and read
     // afresh for the next question rather than kept at that count.
-    const bool readToTheEnd = filled == 0;
+    const bool readToTheEnd = errno == 0;
+    ::closedir(stream);
     if (readToTheEnd && !hasLinks && folderInfo.st_mtim.tv_sec + kSettledSeconds < now.tv_sec)
         m_kept.insert(keptPlace(folder), KeptCount{folder, stampOf(folderInfo), m_count});
 }

@@ -1,6 +1,6 @@
 #include "PasswordSettings.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "FileErrors.h"
 #include "TextFile.h"
 
@@ -37,7 +37,7 @@ bool isInteractiveArgon2idHash(const QByteArray& hash)
 
 QString passwordSettingsPath()
 {
-    return dataPath(QStringLiteral("system/pass/passwords.bt"));
+    return dataFilePath(DataFileKind::PasswordSettings);
 }
 
 PasswordHashes readPasswordHashes(const QString& path)

@@ -1,5 +1,7 @@
 #include "PlayerFiles.h"
 
+#include "CountedList.h"
+#include "DataFiles.h"
 #include "DataPaths.h"
 #include "FileErrors.h"
 #include "TextFile.h"
@@ -11,12 +13,12 @@ namespace {
 
 QString playerListPath()
 {
-    return dataPath(QStringLiteral("users/config/users.bt"));
+    return dataFilePath(DataFileKind::PlayerList);
 }
 
 QString lastPlayerPath()
 {
-    return dataPath(QStringLiteral("users/config/config.bt"));
+    return dataFilePath(DataFileKind::LastPlayer);
 }
 
 bool hasLineBreak(const QString& name)
@@ -54,19 +56,13 @@ bool isSafePlayerFileName(const QString& name)
 
 void readPlayerList(const std::function<void(const QString&)>& add)
 {
-    TextFileReader reader(playerListPath(), fileLimits::kPlayerList);
-    const int16_t count = reader.readInt16();
-    // A 16-bit counter would wrap after 32767 names and read on to the end of the file.
-    for (int k = 1; k <= count; ++k)
-        add(reader.readLine());
+    TextFileReader reader(playerListPath(), dataFileBound(DataFileKind::PlayerList));
+    readCountedList(reader, add);
 }
 
 QString playerListText(const QStringList& names)
 {
-    QString text = QString::number(names.size());
-    for (const QString& name : names)
-        text += QStringLiteral("\r\n") + name;
-    return text + QStringLiteral("\r\n");
+    return countedListText(names);
 }
 
 void writePlayerList(const QStringList& names)
@@ -86,7 +82,7 @@ void writePlayerList(const QStringList& names)
 
 int16_t readLastPlayer()
 {
-    TextFileReader reader(lastPlayerPath());
+    TextFileReader reader(lastPlayerPath(), dataFileBound(DataFileKind::LastPlayer));
     return reader.readInt16();
 }
 

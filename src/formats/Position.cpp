@@ -1,6 +1,6 @@
 #include "Position.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace {
 
 QString positionPath()
 {
-    return dataPath(QStringLiteral("system/position/pos.bt"));
+    return dataFilePath(DataFileKind::Position);
 }
 
 int twipsToScreen(float twips)

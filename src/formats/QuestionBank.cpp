@@ -1,5 +1,6 @@
 #include "QuestionBank.h"
 
+#include "DataFiles.h"
 #include "DataPaths.h"
 #include "TextFile.h"
 
@@ -15,7 +16,7 @@ QString questionFilePath(int16_t level, int16_t n)
 
 void readQuestionFile(const QString& path, Question& question)
 {
-    TextFileReader reader(path, fileLimits::kQuestion);
+    TextFileReader reader(path, dataFileBound(DataFileKind::Question));
     readQuestion(reader, question);
 }
 
@@ -31,7 +32,7 @@ void readQuestion(TextFileReader& reader, Question& question)
 
 int16_t readQuestionLimit()
 {
-    TextFileReader reader(dataPath(QStringLiteral("system/mx.bt")));
+    TextFileReader reader(dataFilePath(DataFileKind::QuestionLimit), dataFileBound(DataFileKind::QuestionLimit));
     reader.skipLine();
     reader.skipLine();
     const int16_t limit = reader.readInt16();

@@ -1,6 +1,6 @@
 #include "SavedGame.h"
 
-#include "DataPaths.h"
+#include "DataFiles.h"
 #include "FileErrors.h"
 #include "QuestionBank.h"
 #include "TextFile.h"
@@ -39,7 +39,7 @@ QStringList savedGameLines(const SavedGame& game)
 
 QString savedGamePath()
 {
-    return dataPath(QStringLiteral("save/save.bt"));
+    return dataFilePath(DataFileKind::SavedGame);
 }
 
 QString savedGameText(const SavedGame& game)
@@ -65,7 +65,7 @@ void writeSavedGame(const QString& path, const SavedGame& game)
 
 SavedGame readSavedGame(const QString& path)
 {
-    TextFileReader reader(path, fileLimits::kSavedGame);
+    TextFileReader reader(path, dataFileBound(DataFileKind::SavedGame));
     SavedGame game;
     game.PlayerName = reader.readLine();
     // The question's six lines as a question file holds them, read as the bank reads them.

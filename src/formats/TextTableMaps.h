@@ -4,8 +4,8 @@
 #include <QString>
 
 // The line maps of every window's text table in system/main/, in one place: what each
-// window reads after the two header lines. The data checker reads every table by these
-// maps, and a test proves that each window reads exactly its map.
+// window reads after the two header lines. Each window reads its table through its map
+// (readTextTable, naming what it does with each line), and so does the data checker.
 
 /// What one line of a map holds.
 enum class TableLine {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -175,20 +176,23 @@ void frmTel::Form_Load()
 
 void frmTel::readTextTable()
 {
-    TextTable table(QStringLiteral("texts6.bt"));
-    setWindowTitle(shownTitle(table.next()));
-    Label1->setText(shownText(table.next()));
+    QList<TableLineSink> lines {
+        [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+        [this](const QString& text) { Label1->setText(shownText(text)); },
+    };
+    // Each key caption is two lines of the table, the second under the first; a key
+    // takes its caption once both are read.
+    const auto upper = std::make_shared<QString>();
     for (QPushButton* key : Command1) {
-        // Each key caption is two lines of the table, the second under the first.
-        const QString upper = table.next();
-        key->setText(upper + u'\n' + table.next());
+        lines << [upper](const QString& text) { *upper = text; };
+        lines << [key, upper](const QString& text) { key->setText(*upper + u'\n' + text); };
     }
-    Label2->setText(shownText(table.next()));
-    Command2->setText(shownText(table.next()));
-    Text1->setText(table.next().left(kNumberLength));
-    Command3->setText(shownText(table.next()));
-    Command4->setText(shownText(table.next()));
-    table.finish();
+    lines << [this](const QString& text) { Label2->setText(shownText(text)); };
+    lines << [this](const QString& text) { Command2->setText(shownText(text)); };
+    lines << [this](const QString& text) { Text1->setText(text.left(kNumberLength)); };
+    lines << [this](const QString& text) { Command3->setText(shownText(text)); };
+    lines << [this](const QString& text) { Command4->setText(shownText(text)); };
+    ::readTextTable(QStringLiteral("frmTel"), lines);
 }
 
 void frmTel::Command1_Click(int index)

@@ -115,12 +115,13 @@ void frmZal::nameBars()
 
 void frmZal::readTextTable()
 {
-    TextTable table(QStringLiteral("texts7.bt"));
-    setWindowTitle(shownTitle(table.next()));
-    Label1->setText(shownText(table.next()));
+    QList<TableLineSink> lines {
+        [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+        [this](const QString& text) { Label1->setText(shownText(text)); },
+    };
     for (QLabel* caption : Label2)
-        caption->setText(shownText(table.next()));
-    table.finish();
+        lines << [caption](const QString& text) { caption->setText(shownText(text)); };
+    ::readTextTable(QStringLiteral("frmZal"), lines);
 }
 
 void frmZal::setBarHeight(int bar, int heightTwips)

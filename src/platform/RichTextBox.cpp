@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "RtfReader.h"
+#include "formats/DataFiles.h"
 #include "formats/FileErrors.h"
 #include "formats/TextFile.h"
 
@@ -27,7 +28,7 @@ void RichTextBox::LoadFile(const QString& path)
     requireOpenedRegular(file);
     // Laying out rich text takes far longer than reading it: a document past the bound
     // would freeze the window, so it counts as damaged.
-    checkFileSize(path, fileLimits::kHistory);
+    checkFileSize(path, dataFileBound(DataFileKind::History));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Cannot read: %1").arg(QDir::toNativeSeparators(path)));

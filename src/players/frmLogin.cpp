@@ -78,13 +78,13 @@ void frmLogin::Form_Load()
     // Each step needs the one before: without the captions the list is not read, and
     // a list that ended early is not one the stored position can be trusted for.
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts8.bt")), [this] {
-        TextTable table(QStringLiteral("texts8.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        Label1->setText(shownText(table.next()));
-        Command1->setText(shownText(table.next()));
-        Command2->setText(shownText(table.next()));
-        Command3->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmLogin"), {
+            [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+            [this](const QString& text) { Label1->setText(shownText(text)); },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+            [this](const QString& text) { Command2->setText(shownText(text)); },
+            [this](const QString& text) { Command3->setText(shownText(text)); },
+        });
     });
     if (!captionsRead)
         return;

@@ -81,12 +81,12 @@ void frmPass::Form_Load()
     // cannot be read.
     m_state.PassAccepted = false;
     runLoadStage(fileNotFoundText(QStringLiteral("texts9.bt")), [this] {
-        TextTable table(QStringLiteral("texts9.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        Label1->setText(shownText(table.next()));
-        Text1->setText(shownText(table.next()));
-        Command1->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmPass"), {
+            [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+            [this](const QString& text) { Label1->setText(shownText(text)); },
+            [this](const QString& text) { Text1->setText(shownText(text)); },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+        });
     });
 }
 

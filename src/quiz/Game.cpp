@@ -4,9 +4,9 @@
 #include "app/GameState.h"
 #include "app/SpokenTexts.h"
 #include "app/frmMain.h"
-#include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
 #include "formats/FileLimits.h"
+#include "formats/Protocol.h"
 #include "formats/TextFile.h"
 #include "formats/TextTable.h"
 #include "platform/Clock.h"
@@ -86,9 +86,7 @@ void frmMain::Command1_Click()
     // The protocol is a record for the question authors; an answer that cannot be
     // recorded (the folder is gone, the disk is full) still counts.
     try {
-        writeTextFile(dataPath(QStringLiteral("system/protocol.bt")),
-                      QStringLiteral("\r\n") + m_state.UserAnsText + QStringLiteral("\r\n") + judgedCorrect,
-                      WriteMode::Append);
+        appendProtocolRecord(m_state.UserAnsText, judgedCorrect);
     } catch (const FileError&) {
     }
 

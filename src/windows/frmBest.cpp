@@ -55,12 +55,14 @@ frmBest::frmBest(QWidget* parent) : Form(parent)
 void frmBest::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts3.bt")), [this] {
-        TextTable table(QStringLiteral("texts3.bt"));
-        m_title = table.next();
-        setWindowTitle(shownTitle(m_title));
-        Command1->setText(shownText(table.next()));
-        Command2->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmBest"), {
+            [this](const QString& text) {
+                m_title = text;
+                setWindowTitle(shownTitle(m_title));
+            },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+            [this](const QString& text) { Command2->setText(shownText(text)); },
+        });
     });
     if (!captionsRead)
         return;

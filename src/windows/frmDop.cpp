@@ -21,8 +21,6 @@ frmDop::frmDop(QWidget* parent)
 void frmDop::Form_Load()
 {
     runLoadStage(fileNotFoundText(QStringLiteral("texts11.bt")), [this] {
-        TextTable table(QStringLiteral("texts11.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmDop"), {[this](const QString& text) { setWindowTitle(shownTitle(text)); }});
     });
 }

@@ -91,12 +91,12 @@ QString frmHelp::webAddress()
 void frmHelp::Form_Load()
 {
     const bool captionsRead = runLoadStage(notFoundFileText(QStringLiteral("texts2.bt")), [this] {
-        TextTable table(QStringLiteral("texts2.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        Label1->setText(shownText(table.next()));
-        Command1->setText(shownText(table.next()));
-        Command2->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmHelp"), {
+            [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+            [this](const QString& text) { Label1->setText(shownText(text)); },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+            [this](const QString& text) { Command2->setText(shownText(text)); },
+        });
     });
     if (captionsRead)
         Label2->setText(webAddress());

@@ -1,6 +1,6 @@
 #include "frmHistory.h"
 
-#include "formats/DataPaths.h"
+#include "formats/DataFiles.h"
 #include "formats/TextTable.h"
 #include "platform/Colors.h"
 #include "platform/CommandButton.h"
@@ -44,17 +44,17 @@ frmHistory::frmHistory(QWidget* parent)
 void frmHistory::Form_Load()
 {
     const bool captionsRead = runLoadStage(fileNotFoundText(QStringLiteral("texts4.bt")), [this] {
-        TextTable table(QStringLiteral("texts4.bt"));
-        setWindowTitle(shownTitle(table.next()));
-        Command1->setText(shownText(table.next()));
-        table.finish();
+        readTextTable(QStringLiteral("frmHistory"), {
+            [this](const QString& text) { setWindowTitle(shownTitle(text)); },
+            [this](const QString& text) { Command1->setText(shownText(text)); },
+        });
     });
     if (!captionsRead)
         return;
     // Any other failure of the box (a missing help folder, a file it cannot read) leaves
     // the window open with an empty box.
     runLoadStage(notFoundFileText(QStringLiteral("history.bt")),
-        [this] { rtb->LoadFile(dataPath(QStringLiteral("help/history.bt"))); });
+        [this] { rtb->LoadFile(dataFilePath(DataFileKind::History)); });
 }
 
 void frmHistory::Command1_Click()

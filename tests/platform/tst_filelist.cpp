@@ -17,21 +17,21 @@
 #include <unistd.h>
 
 // A folder's reading can be made to fail part-way, as on a failing disk: this program's
-// getdents64 stands in front of the C library's. The number of reads that succeed before
-// one fails; -1 when none fails.
-static int g_readsBeforeFailure = -1;
+// readdir stands in front of the C library's. The number of entries read before the
+// reading fails; -1 when it does not fail.
+static int g_entriesBeforeFailure = -1;
 
-extern "C" ssize_t getdents64(int fd, void* buffer, size_t size) noexcept
+extern "C" dirent* readdir(DIR* stream)
 {
-    using Read = ssize_t (*)(int, void*, size_t);
-    static const auto read = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "getdents64"));
-    if (g_readsBeforeFailure == 0) {
+    using Read = dirent* (*)(DIR*);
+    static const auto read = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "readdir"));
+    if (g_entriesBeforeFailure == 0) {
         errno = EIO;
-        return -1;
+        return nullptr;
     }
-    if (g_readsBeforeFailure > 0)
-        --g_readsBeforeFailure;
-    return read(fd, buffer, size);
+    if (g_entriesBeforeFailure > 0)
+        --g_entriesBeforeFailure;
+    return read(stream);
 }
 
 class TestFileList : public QObject
@@ -294,16 +294,16 @@ void TestFileList::folderWhoseReadingFailedIsReadAfresh()
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/L3");
     QVERIFY(QDir().mkdir(folder));
-    // Names enough for several reads of the folder.
+    // Names enough for the failure to come part-way.
     for (int n = 1; n <= 2000; ++n)
         writeFile(folder + QStringLiteral("/%1.qs").arg(n));
     settle(folder);
     FileList list;
     list.setPattern(QStringLiteral("*.qs"));
 
-    g_readsBeforeFailure = 1;
+    g_entriesBeforeFailure = 500;
     const int partial = countOf(list, folder);
-    g_readsBeforeFailure = -1;
+    g_entriesBeforeFailure = -1;
     QVERIFY2(partial > 0 && partial < 2000, qPrintable(QString::number(partial)));
     // The count of the failed reading is not kept for the unchanged folder.
     QCOMPARE(countOf(list, folder), 2000);
