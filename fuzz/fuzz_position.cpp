@@ -51,6 +51,14 @@ QWidget* g_window = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     startFuzzTarget(true, dataFileOf(DataFileKind::Position).path);
+    // One screen wide enough for any place a number can give, so that the window goes where
+    // the file says: this target checks the reading; where a place off every screen leads
+    // is the position test's matter.
+    seams::setScreenAreasHook([] {
+        const QRect everywhere(-2000000, -2000000, 4000000, 4000000);
+        return ScreenAreas { { everywhere }, everywhere };
+    });
+    seams::setWindowsArePlacedHook([] { return true; });
     g_window = new QWidget;
     return 0;
 }

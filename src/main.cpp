@@ -3,6 +3,7 @@
 
 // The quiz game "Викторина": the splash window first, then the main window.
 
+#include "app/DataFolderStart.h"
 #include "app/GameLock.h"
 #include "app/GameScale.h"
 #include "app/GameSetup.h"
@@ -36,7 +37,9 @@ int main(int argc, char* argv[])
     prepareGameProcess();
     QApplication app(argc, argv);
     setUpGameApplication(app);
-    chooseDataFolder(commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
+    // A data folder that cannot be played from is told, rather than opening empty windows.
+    if (!openGameDataFolder(commandLine.dataFolder, err))
+        return 2;
     applyMusicOption(commandLine.setOptions);
 
     // A second copy on the same data folder leaves every file as it is.

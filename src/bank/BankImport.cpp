@@ -9,11 +9,18 @@
 #include "formats/TextFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +32,23 @@ bool isBlank(const QString& field)
     return field.trimmed().isEmpty();
 }
 
+/// Whether windows-1251 has a byte for a character: the characters of its upper half
+/// are looked up in a table made once, so a cell of millions of characters is checked
+/// in one pass.
+bool inCodePage(char32_t c)
+{
+    static const QSet<char32_t> upperHalf = [] {
+        QSet<char32_t> characters;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const QString decoded = decodeCp1251(QByteArray(1, static_cast<char>(byte)));
+            if (decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
+                characters.insert(decoded[0].unicode());
+        }
+        return characters;
+    }();
+    return c < 0x80 || upperHalf.contains(c);
+}
+
 /// The first character of a field that a question file cannot hold, as a problem text;
 /// empty when there is none.
 QString unfitCharacter(const QString& field, const QString& column)
@@ -33,19 +57,25 @@ QString unfitCharacter(const QString& field, const QString& column)
         return QStringLiteral("в поле «%1» перевод строки внутри ячейки: в файле вопроса каждое поле занимает одну "
                               "строку")
             .arg(column);
-    for (const char32_t c : field.toUcs4()) {
-        // Not QString::fromUcs4, which drops a byte-order mark U+FEFF as if it began a text.
-        const QString character = QStringView(QChar::fromUcs4(c)).toString();
+    const QChar* const text = field.constData();
+    const qsizetype size = field.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
         // Control characters pass the code page (a zero byte, a tab, 0x98) but break the
         // six lines of the file or show as nothing in the game.
         if (QChar::category(c) == QChar::Other_Control)
             return QStringLiteral("в поле «%1» управляющий символ U+%2: в файле вопроса его быть не должно")
                 .arg(column)
                 .arg(static_cast<uint>(c), 4, 16, QChar(u'0'));
-        if (!isCp1251Encodable(character))
+        if (!inCodePage(c)) {
+            // Not QString::fromUcs4, which drops a byte-order mark U+FEFF as if it began a text.
+            const QString character = QStringView(QChar::fromUcs4(c)).toString();
             return QStringLiteral("в поле «%1» символ «%2», которого нет в кодировке windows-1251: игра не сможет его "
                                   "показать")
                 .arg(column, character);
+        }
     }
     return {};
 }
@@ -139,27 +169,41 @@ public:
                       .arg(row.question.correct));
             rowFine = false;
         }
+        // One byte a character in the code page, and CR LF after each of the six lines.
+        qsizetype fileSize = 0;
+        for (const QString& line : fields.mid(static_cast<int>(BankColumn::Question)))
+            fileSize += line.size() + 2;
+        if (rowFine && fileSize > fileLimits::kQuestion) {
+            error(QStringLiteral("файл вопроса из этой строки занял бы %1 байт, а игра читает файлы вопросов не больше "
+                                 "%2 байт (1 МиБ) и считает больший испорченным")
+                      .arg(fileSize)
+                      .arg(fileLimits::kQuestion));
+            rowFine = false;
+        }
         return rowFine ? std::optional<BankRow>(row) : std::nullopt;
     }
 
 private:
     std::optional<int16_t> checkLevel(const QString& text)
     {
-        int16_t level = 0;
-        try {
-            level = parseInt16(text);
-        } catch (const FileError&) {
+        // A whole number too large for the game's 16 bits is a level the game lacks, as
+        // any other beyond the limit is.
+        static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        if (!wholeNumber.match(text).hasMatch()) {
             error(QStringLiteral("уровень «%1» — не целое число").arg(text));
             return std::nullopt;
         }
-        if (level < 1 || level >= m_limit) {
+        const QString digits = text.trimmed().remove(u'+');
+        bool inRange = false;
+        const int level = digits.toInt(&inRange);
+        if (!inRange || level < 1 || level >= m_limit) {
             error(QStringLiteral("уровня %1 в игре нет: предел вопросов в system/mx.bt — %2, игра задаёт уровни 1–%3")
-                      .arg(level)
+                      .arg(inRange ? QString::number(level) : digits)
                       .arg(m_limit)
                       .arg(m_limit - 1));
             return std::nullopt;
         }
-        return level;
+        return static_cast<int16_t>(level);
     }
 
     void error(const QString& text) { m_problems.append({ DataProblem::Severity::Error, m_csvName, m_line, text }); }
@@ -169,15 +213,6 @@ private:
     QList<DataProblem>& m_problems;
     int m_line = 0;
 };
-
-/// Removes again what a failed import made: its files, then its folders, deepest first.
-void undo(const QStringList& files, const QStringList& folders)
-{
-    for (const QString& file : files)
-        QFile::remove(file);
-    for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-        QDir().rmdir(*it);
-}
 
 QString numberRanges(QList<int16_t> numbers)
 {
@@ -197,6 +232,17 @@ QString numberRanges(QList<int16_t> numbers)
 }
 
 } // namespace
+
+QStringList bankRowFaults(const QStringList& fields, int16_t limit)
+{
+    QList<DataProblem> problems;
+    RowChecker checker(QString(), limit, problems);
+    checker.check({ 0, fields });
+    QStringList faults;
+    for (const DataProblem& problem : problems)
+        faults << problem.text;
+    return faults;
+}
 
 QList<BankRow> checkBankTable(
     const CsvTable& table, const QString& csvName, int16_t limit, QList<DataProblem>& problems)
@@ -230,11 +276,13 @@ QList<BankRow> checkBankTable(
     return problems.size() == problemsBefore ? rows : QList<BankRow>();
 }
 
-void numberBankRows(QList<BankRow>& rows, const QString& dataFolder)
+bool numberBankRows(
+    QList<BankRow>& rows, const QString& dataFolder, const QString& csvName, QList<DataProblem>& problems)
 {
     const DataFolderOverride pathsHere(dataFolder);
+    const qsizetype problemsBefore = problems.size();
     QMap<int16_t, QSet<int16_t>> taken;
-    QMap<int16_t, int16_t> nextTry;
+    QMap<int16_t, int> nextTry;
     for (BankRow& row : rows) {
         const int16_t level = row.question.level;
         if (!taken.contains(level)) {
@@ -242,44 +290,195 @@ void numberBankRows(QList<BankRow>& rows, const QString& dataFolder)
             taken.insert(level, QSet<int16_t>(numbers.begin(), numbers.end()));
             nextTry.insert(level, 1);
         }
-        int16_t& number = nextTry[level];
-        while (taken[level].contains(number))
+        // Counted wide: the numbers of a level end at 32767, the largest the game opens.
+        int& number = nextTry[level];
+        while (number <= kMaxQuestionNumber && taken[level].contains(static_cast<int16_t>(number)))
             ++number;
-        row.question.number = number;
-        taken[level].insert(number);
+        if (number > kMaxQuestionNumber) {
+            problems.append({ DataProblem::Severity::Error, csvName, row.line,
+                QStringLiteral("в уровне %1 не осталось свободного номера: в папке уровня бывает не больше %2 файлов "
+                               "вопросов (1.qs–%2.qs)")
+                    .arg(level)
+                    .arg(kMaxQuestionNumber) });
+            continue;
+        }
+        row.question.number = static_cast<int16_t>(number);
+        taken[level].insert(row.question.number);
     }
+    return problems.size() == problemsBefore;
 }
 
-QString writeBankRows(const QList<BankRow>& rows, const QString& dataFolder)
+namespace {
+
+const QString kStagingName = QStringLiteral(".viktorina-import");
+const QString kReadyMark = QStringLiteral(".ready");
+
+/// Where a staged file goes: the same path under the data folder as under the staging
+/// folder.
+QString bankPathOf(const QString& dataFolder, const QString& staging, const QString& staged)
 {
-    const DataFolderOverride pathsHere(dataFolder);
-    QStringList written;
-    QStringList madeFolders;
-    const auto failed = [&](const QString& path) {
-        undo(written, madeFolders);
-        return path;
-    };
-    for (const BankRow& row : rows) {
-        // The bank folder and the level folder, in that order, when they are missing.
-        const QString levelFolder = questionFolderPath(row.question.level);
-        for (const QString& folder : { QFileInfo(levelFolder).absolutePath(), levelFolder }) {
-            if (QFileInfo(folder).isDir())
-                continue;
-            if (!QDir().mkdir(folder))
-                return failed(folder);
-            madeFolders << folder;
-        }
-        const QString path = questionFilePath(row.question.level, row.question.number);
-        if (QFileInfo::exists(path))
-            return failed(path);
-        try {
-            writeTextFile(path, row.question.fileText(), WriteMode::CreateOrReplace);
-        } catch (const FileError&) {
-            return failed(path);
-        }
-        written << path;
+    return dataFolder + u'/' + QDir(staging).relativeFilePath(staged);
+}
+
+/// Makes the missing folders on the way to a file of the data folder, outermost first,
+/// and adds them to made. Returns the folder that cannot be made; empty when all are there.
+QString makeFoldersFor(const QString& dataFolder, const QString& path, QStringList& made)
+{
+    QStringList missing;
+    for (QString folder = QFileInfo(path).absolutePath(); folder.size() > dataFolder.size();
+         folder = QFileInfo(folder).absolutePath()) {
+        if (QFileInfo(folder).isDir())
+            break;
+        missing.prepend(folder);
+    }
+    for (const QString& folder : missing) {
+        if (!QDir().mkdir(folder))
+            return folder;
+        made << folder;
     }
     return {};
+}
+
+/// Moves a file to a name that must still be free, in one step that fails when a file
+/// of that name is there (made by anyone, at any moment before).
+bool moveWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the call: a new link fails just as well when the name is taken.
+    return ::link(source.constData(), target.constData()) == 0 && ::unlink(source.constData()) == 0;
+}
+
+/// The question files staged under a staging folder, in a fixed order.
+QStringList stagedFiles(const QString& staging)
+{
+    QStringList files;
+    QDirIterator it(staging + QStringLiteral("/questions"), { QStringLiteral("*.qs") }, QDir::Files | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+QString importStagingPath(const QString& dataFolder)
+{
+    return dataFolder + u'/' + kStagingName;
+}
+
+StaleImport finishStaleImport(const QString& dataFolder)
+{
+    const QString staging = importStagingPath(dataFolder);
+    const QFileInfo info(staging);
+    if (!info.exists() && !info.isSymLink())
+        return StaleImport::None;
+    if (info.isDir() && !info.isSymLink() && QFileInfo::exists(staging + u'/' + kReadyMark)) {
+        // Every file of that import had been staged and was being moved in: the moves
+        // are finished, so the table arrives whole.
+        for (const QString& staged : stagedFiles(staging)) {
+            const QString target = bankPathOf(dataFolder, staging, staged);
+            QStringList made;
+            if (makeFoldersFor(dataFolder, target, made).isEmpty())
+                moveWithoutReplacing(staged, target);
+        }
+        QDir(staging).removeRecursively();
+        return StaleImport::Completed;
+    }
+    // Interrupted while staging: none of it had reached the bank.
+    if (info.isDir() && !info.isSymLink())
+        QDir(staging).removeRecursively();
+    else
+        QFile::remove(staging);
+    return StaleImport::Removed;
+}
+
+BankWrite writeBankRows(const QList<BankRow>& rows, const QString& dataFolder, const std::function<bool()>& interrupted)
+{
+    const DataFolderOverride pathsHere(dataFolder);
+    const QString staging = importStagingPath(dataFolder);
+    const auto stopped = [&] { return interrupted && interrupted(); };
+    BankWrite result;
+
+    // First every file is written into the staging folder, which the game never reads:
+    // a stop or a failure there leaves the bank as it was.
+    QStringList staged;
+    const auto dropStaging = [&] { QDir(staging).removeRecursively(); };
+    if (!QDir().mkdir(staging)) {
+        result.failedPath = staging;
+        return result;
+    }
+    for (const BankRow& row : rows) {
+        if (stopped()) {
+            dropStaging();
+            result.interrupted = true;
+            return result;
+        }
+        const QString target = questionFilePath(row.question.level, row.question.number);
+        const QString path = staging + u'/' + QDir(dataFolder).relativeFilePath(target);
+        try {
+            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+                throw FileError(path);
+            writeTextFile(path, row.question.fileText(), WriteMode::CreateOrReplace);
+        } catch (const FileError&) {
+            dropStaging();
+            result.failedPath = path;
+            return result;
+        }
+        staged << path;
+    }
+    if (stopped()) {
+        dropStaging();
+        result.interrupted = true;
+        return result;
+    }
+    // From the mark on, a run cut off by a kill is finished by the next one.
+    try {
+        writeTextFile(staging + u'/' + kReadyMark, QString(), WriteMode::CreateOrReplace);
+    } catch (const FileError&) {
+        dropStaging();
+        result.failedPath = staging + u'/' + kReadyMark;
+        return result;
+    }
+
+    // Then each is moved into its level folder. A move never replaces a file: a file
+    // that appeared at that number meanwhile stops the import, and what was moved goes
+    // back out.
+    QStringList moved;
+    QStringList madeFolders;
+    const auto undo = [&] {
+        for (const QString& file : moved)
+            QFile::remove(file);
+        for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+            QDir().rmdir(*it);
+        dropStaging();
+    };
+    for (const QString& path : staged) {
+        if (stopped()) {
+            undo();
+            result.interrupted = true;
+            return result;
+        }
+        const QString target = bankPathOf(dataFolder, staging, path);
+        if (const QString folder = makeFoldersFor(dataFolder, target, madeFolders); !folder.isEmpty()) {
+            undo();
+            result.failedPath = folder;
+            return result;
+        }
+        if (!moveWithoutReplacing(path, target)) {
+            undo();
+            result.failedPath = target;
+            return result;
+        }
+        moved << target;
+    }
+    dropStaging();
+    return result;
 }
 
 QString bankRowsSummary(const QList<BankRow>& rows)

@@ -7,16 +7,23 @@
 #include "BankImport.h"
 #include "CsvReader.h"
 #include "formats/CommandLine.h"
+#include "formats/DataFiles.h"
 #include "formats/DataFolderOverride.h"
 #include "formats/DataPaths.h"
 #include "formats/FileErrors.h"
 #include "formats/QuestionBank.h"
+#include "formats/TextFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTextStream>
+#include <QThread>
 #include <optional>
+
+#include <csignal>
 
 namespace {
 
@@ -48,17 +55,112 @@ ProgramUsage questionsUsage()
 /// The data folder to work on, or nothing (and the reason told) when it is unusable.
 std::optional<QString> usableDataFolder(const QString& folder, QTextStream& err)
 {
-    const QFileInfo info(folder);
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.exists())
-        err << QStringLiteral("%1: папка данных «%2» не найдена\n").arg(kProgram, shown);
-    else if (!info.isDir())
-        err << QStringLiteral("%1: «%2» — не папка\n").arg(kProgram, shown);
-    else if (!info.isReadable() || !info.isExecutable())
-        err << QStringLiteral("%1: папка данных «%2» не читается\n").arg(kProgram, shown);
-    else
-        return info.absoluteFilePath();
-    return std::nullopt;
+    if (const QString problem = dataFolderProblem(folder); !problem.isEmpty()) {
+        err << kProgram << QStringLiteral(": ") << problem << u'\n';
+        return std::nullopt;
+    }
+    return QFileInfo(folder).absoluteFilePath();
+}
+
+// The signal that asked a writing import to stop, 0 while none has.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void askImportToStop(int signal)
+{
+    g_stopSignal = signal;
+}
+
+/// While it lives, Ctrl-C (SIGINT) and SIGTERM ask the import to stop and undo, rather
+/// than end the program part way through its files.
+class StopOnSignals
+{
+public:
+    StopOnSignals()
+    {
+        g_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = askImportToStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &m_oldInterrupt);
+        ::sigaction(SIGTERM, &action, &m_oldTerminate);
+    }
+    ~StopOnSignals()
+    {
+        ::sigaction(SIGINT, &m_oldInterrupt, nullptr);
+        ::sigaction(SIGTERM, &m_oldTerminate, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    static int signal() { return g_stopSignal; }
+    static bool asked() { return g_stopSignal != 0; }
+
+private:
+    struct sigaction m_oldInterrupt {};
+    struct sigaction m_oldTerminate {};
+};
+
+/// The exit status of a run stopped by a signal, as a shell gives it.
+int stoppedStatus(int signal)
+{
+    return 128 + signal;
+}
+
+QString signalName(int signal)
+{
+    return signal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM");
+}
+
+/// Takes the data folder for the import with the game's own lock, so that neither the
+/// game nor another import works on it meanwhile. Another import holding it is waited
+/// for; a running game refuses the import. Returns false (the reason told) when the
+/// import is not to go on.
+bool holdDataFolder(QLockFile& lock, QTextStream& err)
+{
+    bool toldWaiting = false;
+    QElapsedTimer unreadable;
+    // As the game takes it: never stale by age, only when the program that made it is
+    // gone. A folder where no lock file can be made is not held (nothing can be written
+    // there either).
+    lock.setStaleLockTime(0);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        // A lock file being made or removed this moment reads as nothing: look again.
+        const bool known = lock.getLockInfo(&pid, &host, &program);
+        // One that stays unreadable (empty after a power cut, a folder, a link to
+        // nothing) names no owner to wait for: the import would wait for ever.
+        if (known)
+            unreadable.invalidate();
+        else if (!unreadable.isValid())
+            unreadable.start();
+        else if (unreadable.hasExpired(2000)) {
+            err << QStringLiteral("%1: файл блокировки «%2» не читается и не называет программу, которая держит папку "
+                                  "данных; если игра и другой import не запущены, удалите его; ничего не записано\n")
+                       .arg(kProgram, QDir::toNativeSeparators(dataFilePath(DataFileKind::Lock)));
+            return false;
+        }
+        if (known && program != kProgram) {
+            err << QStringLiteral("%1: на этой папке данных запущена игра (процесс %2, файл «%3»); закройте игру и "
+                                  "повторите import; ничего не записано\n")
+                       .arg(kProgram)
+                       .arg(pid)
+                       .arg(QDir::toNativeSeparators(dataFilePath(DataFileKind::Lock)));
+            return false;
+        }
+        if (known && !toldWaiting) {
+            err << QStringLiteral("%1: папку данных занимает другой import (процесс %2); жду, пока он закончит\n")
+                       .arg(kProgram)
+                       .arg(pid);
+            err.flush();
+            toldWaiting = true;
+        }
+        if (StopOnSignals::asked())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 void printProblems(const QList<DataProblem>& problems, QTextStream& err)
@@ -86,6 +188,11 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
     if (!folder)
         return kCannotRun;
 
+    // A pipe or a device is refused before it is opened or read.
+    if (QFileInfo::exists(tablePath) && !isRegularFile(tablePath)) {
+        err << QStringLiteral("%1: таблица «%2» — не обычный файл\n").arg(kProgram, QDir::toNativeSeparators(tablePath));
+        return kCannotRun;
+    }
     QFile tableFile(tablePath);
     if (!QFileInfo(tablePath).isFile() || !tableFile.open(QIODevice::ReadOnly)) {
         err << QStringLiteral("%1: таблица «%2» не открывается\n").arg(kProgram, QDir::toNativeSeparators(tablePath));
@@ -113,21 +220,54 @@ int runImport(const QString& tablePath, const QString& dataFolder, bool dryRun, 
 
     QList<DataProblem> problems;
     QList<BankRow> rows = checkBankTable(table, tablePath, limit, problems);
-    if (!problems.isEmpty()) {
+    const auto refused = [&] {
         printProblems(problems, err);
         err << QStringLiteral("Ничего не записано (ошибок: %1)\n").arg(problems.size());
         return kProblems;
-    }
-    numberBankRows(rows, *folder);
+    };
+    if (!problems.isEmpty())
+        return refused();
     if (dryRun) {
+        if (!numberBankRows(rows, *folder, tablePath, problems))
+            return refused();
         out << QStringLiteral("Ошибок нет; можно добавить вопросов: %1 (%2). Ничего не записано (--dry-run)\n")
                    .arg(rows.size())
                    .arg(bankRowsSummary(rows));
         return kDone;
     }
-    if (const QString failed = writeBankRows(rows, *folder); !failed.isEmpty()) {
+
+    // The numbers are taken and the files written while the folder is held, so two
+    // imports never take the same free number.
+    const StopOnSignals stopOnSignals;
+    const DataFolderOverride lockLooksHere(*folder);
+    QLockFile lock(dataFilePath(DataFileKind::Lock));
+    const auto interrupted = [&] {
+        err << QStringLiteral("%1: прервано (%2); ничего не записано\n")
+                   .arg(kProgram, signalName(StopOnSignals::signal()));
+        return stoppedStatus(StopOnSignals::signal());
+    };
+    if (!holdDataFolder(lock, err))
+        return StopOnSignals::asked() ? interrupted() : kCannotRun;
+    switch (finishStaleImport(*folder)) {
+    case StaleImport::None:
+        break;
+    case StaleImport::Removed:
+        err << QStringLiteral("%1: убраны файлы прерванного import из «%2»; в вопросы они не попали\n")
+                   .arg(kProgram, QDir::toNativeSeparators(importStagingPath(*folder)));
+        break;
+    case StaleImport::Completed:
+        err << QStringLiteral("%1: прерванный import дописан до конца из «%2»\n")
+                   .arg(kProgram, QDir::toNativeSeparators(importStagingPath(*folder)));
+        break;
+    }
+    if (!numberBankRows(rows, *folder, tablePath, problems))
+        return refused();
+    const BankWrite written = writeBankRows(rows, *folder, &StopOnSignals::asked);
+    if (written.interrupted)
+        return interrupted();
+    if (!written.failedPath.isEmpty()) {
         err << QStringLiteral("%1: «%2» не записывается; ничего не записано\n")
-                   .arg(kProgram, QDir::toNativeSeparators(failed));
+                   .arg(kProgram, QDir::toNativeSeparators(written.failedPath));
         return kCannotRun;
     }
     out << QStringLiteral("Добавлено вопросов: %1 (%2)\n").arg(rows.size()).arg(bankRowsSummary(rows));
@@ -174,7 +314,14 @@ int runQuestionsTool(const QStringList& arguments, QTextStream& out, QTextStream
         // installed questions not copied yet, and those would never arrive (a file the
         // player's folder has is never replaced). An export and a dry run only read.
         const bool writes = !exporting && !dryRun;
-        folder = chooseDataFolder(QString(), writes ? DataFolderFill::FromInstalledCopy : DataFolderFill::No);
+        QString fillProblem;
+        folder = chooseDataFolder(
+            QString(), writes ? DataFolderFill::FromInstalledCopy : DataFolderFill::No, &fillProblem);
+        // A file left out would later find its number taken by a new question.
+        if (!fillProblem.isEmpty()) {
+            err << kProgram << QStringLiteral(": ") << fillProblem << QStringLiteral("; ничего не записано\n");
+            return kCannotRun;
+        }
     }
     if (exporting)
         return runExport(folder, out, err);

@@ -195,6 +195,18 @@ void checkQuestionBank(DataCheckReport& report)
 {
     const std::optional<int16_t> limit = checkQuestionLimit(report);
 
+    // The hidden folder where viktorina-questions import stages its new files: left
+    // behind, it is the trace of an import that was killed.
+    const QString staging = QStringLiteral(".viktorina-import");
+    if (QFileInfo::exists(report.fullPath(staging)) || QFileInfo(report.fullPath(staging)).isSymLink()) {
+        report.warning(staging, 0,
+            QFileInfo::exists(report.fullPath(staging + QStringLiteral("/.ready")))
+                ? QStringLiteral("import был прерван, когда переносил новые вопросы: часть их уже в папках уровней; "
+                                 "следующий viktorina-questions import допишет перенос")
+                : QStringLiteral("файлы прерванного import: в вопросы они не попали; следующий viktorina-questions "
+                                 "import их уберёт"));
+    }
+
     const QString bank = QFileInfo(questionFolderPath(1)).absolutePath();
     const QString bankPath = report.relativePath(bank);
     if (!QFileInfo(bank).isDir()) {

@@ -36,6 +36,10 @@ public:
     /// Whether the file is there; an error when it is not.
     bool requireFile(const QString& path);
 
+    /// Whether the path is there but is no regular file (a named pipe, a device, a
+    /// socket, through any link); an error when it is. A folder is left to the caller.
+    bool notRegular(const QString& path);
+
     /// The checks every text file of the game gets: it is in the code page (not UTF-8
     /// or UTF-16, no byte the code page lacks) and its lines end in CR LF. Returns false
     /// when the file cannot be read as text of lines at all (UTF-16, unreadable), so its

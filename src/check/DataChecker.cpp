@@ -100,6 +100,8 @@ bool DataCheckReport::requireFile(const QString& path)
         error(path, 0, QStringLiteral("это папка, а на её месте должен быть файл"));
         return false;
     }
+    if (notRegular(path))
+        return false;
     // A file in a folder that may not be looked into is not missing: the game meets it
     // as a failure of its own, without the "не найден" box.
     struct stat status {};
@@ -132,14 +134,36 @@ bool DataCheckReport::checkFileSize(const QString& path)
     return false;
 }
 
+bool DataCheckReport::notRegular(const QString& path)
+{
+    // Looked at through any link: a link to /dev/zero would be read until memory ran
+    // out, a named pipe would wait for a writer for ever.
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullPath(path)).constData(), &status) != 0 || S_ISREG(status.st_mode)
+        || S_ISDIR(status.st_mode))
+        return false;
+    const QString kind = S_ISFIFO(status.st_mode) ? QStringLiteral("именованный канал (FIFO)")
+        : S_ISSOCK(status.st_mode)                ? QStringLiteral("сокет")
+                                                  : QStringLiteral("устройство");
+    error(path, 0, QStringLiteral("не обычный файл, а %1: игра его не читает").arg(kind));
+    return true;
+}
+
 bool DataCheckReport::checkTextBytes(const QString& path, QByteArray* readBytes)
 {
+    if (notRegular(path))
+        return false;
     // A file past its bound is not read at all, here as in the game.
     if (!checkFileSize(path))
         return false;
     QFile file(fullPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error(path, 0, QStringLiteral("файл не читается: ") + file.errorString());
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        error(path, 0, QStringLiteral("не обычный файл: игра его не читает"));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -318,20 +342,11 @@ int runDataChecker(const QStringList& arguments, QTextStream& out, QTextStream& 
     // reads, so it never fills the player's folder.
     const QString given = commandLine.positional.isEmpty() ? commandLine.dataFolder : commandLine.positional[0];
     const QString folder = given.isEmpty() ? chooseDataFolder(QString(), DataFolderFill::No) : given;
+    if (const QString problem = dataFolderProblem(folder); !problem.isEmpty()) {
+        err << QStringLiteral("viktorina-check: ") << problem << u'\n';
+        return 2;
+    }
     const QFileInfo info(folder);
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.exists()) {
-        err << QStringLiteral("viktorina-check: папка данных «%1» не найдена\n").arg(shown);
-        return 2;
-    }
-    if (!info.isDir()) {
-        err << QStringLiteral("viktorina-check: «%1» — не папка\n").arg(shown);
-        return 2;
-    }
-    if (!info.isReadable() || !info.isExecutable()) {
-        err << QStringLiteral("viktorina-check: папка данных «%1» не читается\n").arg(shown);
-        return 2;
-    }
 
     const QList<DataProblem> problems = checkDataFolder(info.absoluteFilePath());
     for (const DataProblem& problem : problems)

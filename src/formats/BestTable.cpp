@@ -23,9 +23,11 @@ QString bestPath()
 void backUpBestTable()
 {
     const QString path = bestPath();
+    requireRegularFile(path);
     QFile stored(path);
     if (!stored.open(QIODevice::ReadOnly))
         throwOpenError(path);
+    requireOpenedRegular(stored);
     const QByteArray bytes = stored.readAll();
     if (stored.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Cannot read: %1").arg(path));

@@ -48,6 +48,46 @@ QString optionNames(const QCommandLineOption& option)
     return text;
 }
 
+/// The options QGuiApplication and QApplication read from a command line themselves:
+/// those that take the next argument (or "=value") as their value, and those that take none.
+const QStringList kQtOptionsWithValue { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("session"),
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet") };
+const QStringList kQtOptionsAlone { QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+    QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync") };
+const QString kQmlDebugger = QStringLiteral("qmljsdebugger");
+
+/// The arguments without the Qt options among them (and their values), which are left for
+/// the application object to read. Qt takes each with one dash or two.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // After "--" every argument is positional.
+        if (argument == QLatin1String("--")) {
+            ours << arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !argument.startsWith(u'-')) {
+            ours << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString bare = name.section(u'=', 0, 0);
+        if (kQtOptionsWithValue.contains(bare)) {
+            if (!name.contains(u'='))
+                ++i; // its value
+            continue;
+        }
+        if (kQtOptionsAlone.contains(name) || bare == kQmlDebugger)
+            continue;
+        ours << argument;
+    }
+    return ours;
+}
+
 } // namespace
 
 QString usageText(const ProgramUsage& usage)
@@ -85,7 +125,7 @@ CommandLine parseCommandLine(
         return line;
     };
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(usage.acceptsQtOptions ? withoutQtOptions(arguments) : arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.first();
@@ -115,6 +155,8 @@ CommandLine parseCommandLine(
         line.exitCode = 0;
         return line;
     }
+    if (parser.values(QStringLiteral("data")).size() > 1)
+        return wrong(QStringLiteral("папка данных задана дважды"));
     line.positional = parser.positionalArguments();
     if (line.positional.size() > usage.maxPositional)
         return wrong(QStringLiteral("лишний аргумент «%1»").arg(line.positional.at(usage.maxPositional)));

@@ -46,13 +46,17 @@ struct ProgramUsage
     /// error, or nothing when it is right: asked with the option's name and its value,
     /// or with no value when the option ends the command line without one.
     std::function<std::optional<QString>(const QString& name, const std::optional<QString>& value)> wrongValue = nullptr;
+    /// Whether the options of Qt's application object (-platform NAME, -display X,
+    /// -style NAME, -reverse …) are accepted and left to it: true for the game's window.
+    bool acceptsQtOptions = false;
 };
 
 /// The help text of a program, as --help prints it.
 QString usageText(const ProgramUsage& usage);
 
 /// Reads a command line (the program's name first, as in argv). Prints the help, the
-/// version or the usage with what was wrong, and says so through exitCode.
+/// version or the usage with what was wrong, and says so through exitCode. An option
+/// given twice where it takes one value (--data) is wrong.
 CommandLine parseCommandLine(
     const QStringList& arguments, const ProgramUsage& usage, QTextStream& out, QTextStream& err);
 

@@ -38,14 +38,27 @@ QString userDataFolder();
 /// install finds its own copy.
 QString installedDataFolder();
 
-/// Copies into `to` every file and folder of `from` that `to` does not have yet, creating
-/// `to` when needed. A file already in `to` is never touched, so what a player has played
-/// into stays, while files added to `from` later arrive. `from` is only read. The copies
-/// are writable by their owner whatever the modes in `from`. A file the game makes itself
-/// (one the data-file table does not mark as bundled: a player's own file, the protocol)
-/// is not copied. Returns false when `to` cannot be made or a file cannot be copied (the
-/// others are still copied).
-bool fillDataFolder(const QString& from, const QString& to);
+/// Copies into `to` every file of `from` that was never offered to `to` before, creating
+/// `to` and the folders of `from` when needed. A file already in `to` is never touched,
+/// so what a player has played into stays, while files added to `from` later arrive; and
+/// a file offered once (copied, or found there) is never copied again, so one that the
+/// player deleted or moved aside stays away. The files offered are listed in `to` (see
+/// offeredFilesListPath). `from` is only read. A file the game makes itself (one the
+/// data-file table does not mark as bundled: a player's own file, the protocol) is not
+/// copied. The copies are writable by their owner whatever the modes in `from`; a copy
+/// that fails part way is removed. Returns what went wrong, as the game tells it (which
+/// folder or file, and why), for the first failure: empty when everything is in place
+/// (the other files are still copied).
+QString fillDataFolder(const QString& from, const QString& to);
+
+/// The list of the installed files already offered to the data folder `to`, one relative
+/// path a line (UTF-8).
+QString offeredFilesListPath(const QString& to);
+
+/// What keeps a program from working on a data folder, as the game and every tool say
+/// it: "папка данных «…» не найдена", "«…» — не папка", "папка данных «…» не читается";
+/// empty when the folder can be used.
+QString dataFolderProblem(const QString& folder);
 
 /// Whether chooseDataFolder fills the per-user folder from the installed copy.
 enum class DataFolderFill { FromInstalledCopy, No };
@@ -54,6 +67,7 @@ enum class DataFolderFill { FromInstalledCopy, No };
 ///   1. `option` (the folder given on the command line), when not empty;
 ///   2. otherwise the "data" folder beside the program (the build tree, a portable copy);
 ///   3. otherwise the per-user folder, first filled from the installed copy when asked.
-/// The per-user folder is chosen even when it cannot be made or filled, so the game then
-/// reports its missing files as usual. Returns the folder chosen.
-QString chooseDataFolder(const QString& option, DataFolderFill fill);
+/// The per-user folder is chosen even when it cannot be made or filled; what went wrong
+/// with the fill is then put into fillProblem (see fillDataFolder). Returns the folder
+/// chosen.
+QString chooseDataFolder(const QString& option, DataFolderFill fill, QString* fillProblem = nullptr);

@@ -110,10 +110,12 @@ PasswordVerdict checkPasswordOfSettings(const QString& settingsPath, const QStri
     } catch (const FileError&) {
         // Without its settings the gate admits nobody. A file that is there but may not
         // be read is told apart, since no password typed could ever pass it.
+        // A pipe or a device in its place is never opened (a pipe would wait for ever).
         QFile file(settingsPath);
         const bool present = QFileInfo::exists(settingsPath);
-        return present && !file.open(QIODevice::ReadOnly) ? PasswordVerdict::SettingsUnreadable
-                                                          : PasswordVerdict::Refused;
+        return present && (!isRegularFile(settingsPath) || !file.open(QIODevice::ReadOnly))
+            ? PasswordVerdict::SettingsUnreadable
+            : PasswordVerdict::Refused;
     }
     for (const QByteArray& hash : hashes) {
         if (verifyPassword(hash, candidate))

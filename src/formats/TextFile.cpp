@@ -74,6 +74,28 @@ void throwOpenError(const QString& path)
     throw FileNotFoundError(QStringLiteral("File not found: %1").arg(nativeName(path)));
 }
 
+bool isRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void requireRegularFile(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        throwOpenError(path);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(QStringLiteral("Not a regular file: %1").arg(nativeName(path)));
+}
+
+void requireOpenedRegular(const QFile& file)
+{
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw FileError(QStringLiteral("Not a regular file: %1").arg(nativeName(file.fileName())));
+}
+
 void checkFileSize(const QString& path, qint64 sizeLimit)
 {
     if (QFileInfo(path).size() > sizeLimit)
@@ -82,9 +104,14 @@ void checkFileSize(const QString& path, qint64 sizeLimit)
 
 TextFileReader::TextFileReader(const QString& path, qint64 sizeLimit) : m_path(path)
 {
+    // A pipe or a device is refused before it is opened: opening a pipe waits for a
+    // writer, and reading a device such as /dev/zero never ends.
+    requireRegularFile(path);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throwOpenError(path);
+    // What was opened is looked at again, in case the name changed in between.
+    requireOpenedRegular(file);
     checkFileSize(path, sizeLimit);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -255,6 +282,10 @@ void writeTextFile(const QString& path, const QString& text, WriteMode mode)
     requireInsideDataFolder(path);
 
     if (mode == WriteMode::Append) {
+        // A pipe in the file's place would keep the game waiting for a reader at every
+        // answer; what is there must be a regular file.
+        if ((info.exists() || info.isSymLink()) && !isRegularFile(path))
+            throw FileError(QStringLiteral("Not a regular file: %1").arg(nativeName(path)));
         // Unbuffered, so a failed write shows at once and nothing is left to flush; the
         // file is then cut back to its old end, so no torn piece of the new text stays
         // in front of whatever is added next.

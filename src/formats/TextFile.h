@@ -5,6 +5,7 @@
 
 #include "FileLimits.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -24,6 +25,19 @@ bool isCp1251Encodable(const QString& text);
 /// Throws the error that fits a path that cannot be opened: FolderNotFoundError when
 /// its folder is missing, FileNotFoundError when only the file is, FileError otherwise.
 [[noreturn]] void throwOpenError(const QString& path);
+
+/// Whether path is there and is a regular file (through any symbolic link): not a
+/// folder, a named pipe (FIFO), a device or a socket, whose reading could block or never
+/// end.
+bool isRegularFile(const QString& path);
+
+/// Throws the open error of a path that is missing (see throwOpenError), and FileError
+/// ("Not a regular file") for one that is there but is no regular file. Every reader
+/// calls it before it opens a file.
+void requireRegularFile(const QString& path);
+
+/// Throws FileError ("Not a regular file") when an opened file is no regular file.
+void requireOpenedRegular(const QFile& file);
 
 /// Throws FileError when the file at path is larger than sizeLimit bytes: such a file
 /// counts as damaged, and is never read into memory.

@@ -23,9 +23,12 @@ RichTextBox::RichTextBox(QWidget* parent)
 
 void RichTextBox::LoadFile(const QString& path)
 {
+    // A pipe or a device in the document's place is refused before it is opened.
+    requireRegularFile(path);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throwOpenError(path);
+    requireOpenedRegular(file);
     // Laying out rich text takes far longer than reading it: a document past the bound
     // would freeze the window, so it counts as damaged.
     checkFileSize(path, dataFileBound(DataFileKind::History));

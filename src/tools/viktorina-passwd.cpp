@@ -9,7 +9,7 @@
 // game plays from: the one beside this program, or else the user's own). The new
 // password, six decimal digits, is read as one line from standard input and stored only
 // as its hash. Exit codes: 0 changed, 1 refused password
-// or unusable settings file, 2 wrong usage.
+// or unusable settings file, 2 wrong usage or a data folder that cannot be used.
 
 #include "formats/CommandLine.h"
 #include "formats/DataPaths.h"
@@ -130,8 +130,15 @@ int main(int argc, char* argv[])
     const int slot = slotText.toInt() - 1;
     // The user's own folder is filled first, as the game would at its start, so a password
     // changed before the first game is the one that game asks for.
-    const QString dataFolder
-        = chooseDataFolder(args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy);
+    QString problem;
+    const QString dataFolder = chooseDataFolder(
+        args.size() == 2 ? args[1] : commandLine.dataFolder, DataFolderFill::FromInstalledCopy, &problem);
+    if (problem.isEmpty())
+        problem = dataFolderProblem(dataFolder);
+    if (!problem.isEmpty()) {
+        say(QStringLiteral("viktorina-passwd: ") + problem);
+        return kUsage;
+    }
     // The file is written only inside this folder, never through a link that leads out.
     const QString path = passwordSettingsPath();
 
@@ -142,11 +149,14 @@ int main(int argc, char* argv[])
     try {
         hashes = readPasswordHashes(path);
     } catch (const FileError&) {
+        // A pipe or a device is never opened: a pipe would wait for a writer for ever.
+        const bool there = QFileInfo::exists(path);
+        const bool regular = isRegularFile(path);
         QFile file(path);
-        const bool unreadable = QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
-        say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.")
-                .arg(QDir::toNativeSeparators(path),
-                    unreadable ? QStringLiteral("не читается") : QStringLiteral("отсутствует или повреждён")));
+        const QString what = there && !regular ? QStringLiteral("— не обычный файл")
+            : there && !file.open(QIODevice::ReadOnly) ? QStringLiteral("не читается")
+                                                       : QStringLiteral("отсутствует или повреждён");
+        say(QStringLiteral("viktorina-passwd: файл %1 %2; ничего не изменено.").arg(QDir::toNativeSeparators(path), what));
         return kRefused;
     }
 

@@ -72,7 +72,35 @@ void TestCommandLine::programAnswersAndEnds_data()
         QTest::newRow(name + " --data without a folder")
             << program << QStringList { QStringLiteral("--data") } << 2 << QString()
             << program + QStringLiteral(": после --data нужна папка\nUSAGE");
+        QTest::newRow(name + " --data twice")
+            << program << QStringList { QStringLiteral("--data"), QStringLiteral("A"), QStringLiteral("--data"),
+                   QStringLiteral("B"), QStringLiteral("1") }
+            << 2 << QString() << program + QStringLiteral(": папка данных задана дважды\nUSAGE");
     }
+    // Qt's own options, with their values in either form, are left to the application
+    // object; the help is told as without them.
+    QTest::newRow("viktorina with Qt's options")
+        << QStringLiteral("viktorina")
+        << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-display"),
+               QStringLiteral(":1"), QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-style=Fusion"),
+               QStringLiteral("--qwindowgeometry"), QStringLiteral("640x480+10+10"), QStringLiteral("-reverse"),
+               QStringLiteral("-qwindowtitle"), QStringLiteral("Викторина"), QStringLiteral("-session"),
+               QStringLiteral("s1"), QStringLiteral("-nograb"), QStringLiteral("-qmljsdebugger=port:1234"),
+               QStringLiteral("--help") }
+        << 0 << QStringLiteral("USAGE") << QString();
+    QTest::newRow("viktorina: an unknown option after Qt's")
+        << QStringLiteral("viktorina")
+        << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-fullscreen") } << 2
+        << QString() << QStringLiteral("viktorina: неизвестный параметр «-f»\nUSAGE");
+    QTest::newRow("viktorina: a Qt option's value is not an argument of ours")
+        << QStringLiteral("viktorina") << QStringList { QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("data") }
+        << 2 << QString() << QStringLiteral("viktorina: лишний аргумент «data»\nUSAGE");
+    QTest::newRow("viktorina-check takes no Qt option")
+        << QStringLiteral("viktorina-check") << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen") }
+        << 2 << QString() << QStringLiteral("viktorina-check: неизвестный параметр «-p»\nUSAGE");
+    QTest::newRow("viktorina-passwd: data folder missing")
+        << QStringLiteral("viktorina-passwd") << QStringList { QStringLiteral("1"), QStringLiteral("/nonexistent/data") }
+        << 2 << QString() << QStringLiteral("viktorina-passwd: папка данных «/nonexistent/data» не найдена\n");
     // A scale the game cannot draw at is a wrong command line too.
     for (const char* scale : {"0.5", "4.5", "0", "-2", "два", "nan", "inf", ""}) {
         QTest::newRow(QByteArray("viktorina --scale ") + scale)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Viktorina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/DataFolderStart.h"
 #include "app/GameState.h"
 #include "app/frmLoad.h"
 #include "app/frmMain.h"
@@ -14,6 +15,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,7 +173,12 @@ private slots:
     void folderIsChosenInOrder();
     void fillingCopiesOnlyMissingFilesAndLeavesTheInstalledCopy();
     void filesOfANewerVersionArrive();
-    void userFolderThatCannotBeMadeLeavesTheGameStartingWithoutData();
+    void unusableDataFolderIsToldAndTheGameEnds_data();
+    void unusableDataFolderIsToldAndTheGameEnds();
+    void fillThatFailsNamesTheFileAndWhy();
+    void fillOnAFullDiskNamesTheFileAndWhy();
+    void listOfOfferedFilesThatIsAPipeIsNotRead();
+    void bankRewrittenByTheGuideStaysAsTheAuthorLeftIt();
     void toolsUseTheUsersFolderToo();
     void questionsToolFillsTheUsersFolderOnlyToWriteIt();
 };
@@ -256,31 +271,230 @@ void TestDataFolder::filesOfANewerVersionArrive()
     QCOMPARE(game.read(game.user() + QStringLiteral("/system/mx.bt")), QByteArray("played"));
 }
 
-void TestDataFolder::userFolderThatCannotBeMadeLeavesTheGameStartingWithoutData()
+namespace {
+
+/// Makes every folder from the root down to folder passable for other users.
+void openPathToOthers(const QString& folder)
+{
+    QDir dir(folder);
+    while (true) {
+        QFile::setPermissions(dir.absolutePath(),
+            QFile::permissions(dir.absolutePath()) | QFile::ExeOther | QFile::ReadOther | QFile::ExeGroup
+                | QFile::ReadGroup);
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+}
+
+/// What the game's start says of its data folder: whether it goes on, what it wrote to
+/// standard error and the message boxes it showed (text, icon, title).
+QString startOutcome(const QString& option)
+{
+    ScriptedDialogs dialogs;
+    QString errText;
+    QTextStream err(&errText);
+    const bool opened = openGameDataFolder(option, err);
+    err.flush();
+    QString outcome = QStringLiteral("opened %1\n").arg(opened) + errText;
+    for (const ShownMessage& message : dialogs.messages)
+        outcome += QStringLiteral("box %1 | %2 | %3\n").arg(message.text).arg(int(message.icon)).arg(message.title);
+    return outcome;
+}
+
+/// startOutcome in a child process, as the unprivileged player when asNobody, with files
+/// of at most fileLimit bytes: a write past it fails as on a full disk.
+QString startOutcomeInChild(const QString& option, bool asNobody, rlim_t fileLimit = RLIM_INFINITY)
+{
+    QTemporaryFile report;
+    if (!report.open())
+        return QStringLiteral("no report file");
+    QFile::setPermissions(report.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A start that hangs is ended, and told as a failed child.
+        alarm(20);
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+        const rlimit bounded { fileLimit, RLIM_INFINITY };
+        setrlimit(RLIMIT_FSIZE, &bounded);
+        const QByteArray outcome = startOutcome(option).toUtf8();
+        // The report itself is written without the bound.
+        const rlimit unbounded { RLIM_INFINITY, RLIM_INFINITY };
+        setrlimit(RLIMIT_FSIZE, &unbounded);
+        const bool written = ::write(report.handle(), outcome.constData(), size_t(outcome.size())) == outcome.size();
+        _exit(written ? 0 : 97);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the child failed");
+    report.seek(0);
+    return QString::fromUtf8(report.readAll());
+}
+
+} // namespace
+
+void TestDataFolder::unusableDataFolderIsToldAndTheGameEnds_data()
+{
+    QTest::addColumn<bool>("option"); // --data names the folder elsewhere, else the user's folder
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("problem"); // %1: the folder
+
+    QTest::newRow("--data missing") << true << "missing" << false << "папка данных «%1» не найдена";
+    QTest::newRow("--data a file") << true << "file" << false << "«%1» — не папка";
+    QTest::newRow("--data unreadable") << true << "unreadable" << true << "папка данных «%1» не читается";
+    QTest::newRow("data location a file")
+        << false << "location file" << false << "папку данных «%1» не удалось создать: на пути к ней файл, а не папка";
+    QTest::newRow("data location not writable")
+        << false << "location read-only" << true << "папку данных «%1» не удалось создать: нет прав на запись";
+}
+
+void TestDataFolder::unusableDataFolderIsToldAndTheGameEnds()
+{
+    QFETCH(bool, option);
+    QFETCH(QString, fault);
+    QFETCH(bool, asNobody);
+    QFETCH(QString, problem);
+    InstalledGame game;
+    game.install(kInstalledFiles);
+    const QString location = game.path(QStringLiteral("home/.local/share"));
+    if (fault == u"file")
+        game.write(game.elsewhere(), "not a folder");
+    else if (fault == u"unreadable")
+        QVERIFY(QDir().mkpath(game.elsewhere()) && QFile::setPermissions(game.elsewhere(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    else if (fault == u"location file")
+        game.write(location, "not a folder");
+    else if (fault == u"location read-only")
+        QVERIFY(QDir().mkpath(location));
+    if (asNobody)
+        openPathToOthers(game.installed());
+
+    const QString folder = option ? game.elsewhere() : game.user();
+    const QString text = problem.arg(folder);
+    const QString expected = QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\n")
+                                 .arg(text, text.left(1).toUpper() + text.mid(1))
+                                 .arg(int(MsgIcon::Critical));
+    const QString given = option ? game.elsewhere() : QString();
+    QCOMPARE(asNobody ? startOutcomeInChild(given, true) : startOutcome(given), expected);
+}
+
+void TestDataFolder::fillThatFailsNamesTheFileAndWhy()
+{
+    InstalledGame game;
+    QMap<QString, QByteArray> files = kInstalledFiles;
+    const QByteArray history(4096, 'h');
+    files.insert(QStringLiteral("help/history.bt"), history);
+    game.install(files);
+
+    // Files of at most 1 KiB: the history is cut off as on a disk that is full.
+    const QString text = QStringLiteral("данные игры не скопированы в папку «%1»: файл help/history.bt не записан — файл "
+                                        "больше, чем система позволяет записать")
+                             .arg(game.user());
+    QCOMPARE(startOutcomeInChild(QString(), false, 1024),
+        QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\n")
+            .arg(text, text.left(1).toUpper() + text.mid(1))
+            .arg(int(MsgIcon::Critical)));
+    // No cut copy stays to be taken for the player's own; every other file arrived.
+    QVERIFY(!QFileInfo::exists(game.user() + QStringLiteral("/help/history.bt")));
+    for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it)
+        QCOMPARE(game.read(game.user() + u'/' + it.key()), it.value());
+
+    // With room again, the next start copies what is missing and goes on.
+    QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
+    QCOMPARE(game.read(game.user() + QStringLiteral("/help/history.bt")), history);
+}
+
+void TestDataFolder::fillOnAFullDiskNamesTheFileAndWhy()
+{
+    InstalledGame game;
+    QMap<QString, QByteArray> files = kInstalledFiles;
+    const QByteArray history(256 * 1024, 'h');
+    files.insert(QStringLiteral("help/history.bt"), history);
+    game.install(files);
+    const QString location = game.path(QStringLiteral("home/.local/share"));
+    QVERIFY(QDir().mkpath(location));
+
+    // The user's data location on a disk of 64 KiB, in a mount namespace of a child's own,
+    // so that nothing of it is seen outside the child.
+    QTemporaryFile report;
+    QVERIFY(report.open());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", QFile::encodeName(location).constData(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        QString outcome = startOutcome(QString());
+        outcome += QStringLiteral("history there: %1\n").arg(QFileInfo::exists(game.user() + QStringLiteral("/help/history.bt")));
+        for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it) {
+            if (game.read(game.user() + u'/' + it.key()) != it.value())
+                outcome += QStringLiteral("not copied: %1\n").arg(it.key());
+        }
+        const QByteArray bytes = outcome.toUtf8();
+        _exit(::write(report.handle(), bytes.constData(), size_t(bytes.size())) == bytes.size() ? 0 : 97);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        QSKIP("no small disk can be mounted here (needs root in a mount namespace)");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    report.seek(0);
+    const QString text = QStringLiteral("данные игры не скопированы в папку «%1»: файл help/history.bt не записан — на "
+                                        "диске нет места")
+                             .arg(game.user());
+    QCOMPARE(QString::fromUtf8(report.readAll()),
+        QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\nhistory there: 0\n")
+            .arg(text, text.left(1).toUpper() + text.mid(1))
+            .arg(int(MsgIcon::Critical)));
+}
+
+void TestDataFolder::listOfOfferedFilesThatIsAPipeIsNotRead()
 {
     InstalledGame game;
     game.install(kInstalledFiles);
-    // The user's data location is a file: no folder can be made in it, not even by root.
-    game.write(game.path(QStringLiteral("home/.local/share")), "not a folder");
+    QVERIFY(QDir().mkpath(game.user()));
+    QCOMPARE(::mkfifo(QFile::encodeName(offeredFilesListPath(game.user())).constData(), 0600), 0);
+    // Taken as a list of nothing: every installed file is offered, and the list written anew.
+    QCOMPARE(startOutcomeInChild(QString(), false), QStringLiteral("opened 1\n"));
+    for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it)
+        QCOMPARE(game.read(game.user() + u'/' + it.key()), it.value());
+    QVERIFY(QFileInfo(offeredFilesListPath(game.user())).isFile());
+}
 
-    QCOMPARE(chooseDataFolder(QString(), DataFolderFill::FromInstalledCopy), game.user());
-    QVERIFY(!QFileInfo::exists(game.user()));
+void TestDataFolder::bankRewrittenByTheGuideStaysAsTheAuthorLeftIt()
+{
+    InstalledGame game;
+    QMap<QString, QByteArray> files = kInstalledFiles;
+    files.insert(QStringLiteral("questions/L1/2.qs"), "q2\r\na\r\nb\r\nc\r\nd\r\nb\r\n");
+    game.install(files);
+    QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
 
-    // The game starts as it does without any data folder: a missing folder ends each load
-    // stage silently, so the splash and the main window keep their design captions and
-    // no login window opens.
-    ScriptedDialogs dialogs;
-    GameState state;
-    frmLoad splash(state);
-    QVERIFY(splash.Form_Load());
-    QCOMPARE(splash.windowTitle(), QStringLiteral("Form1"));
-    frmMain main(state);
-    main.Form_Load();
-    QCOMPARE(dialogs.messageTexts(), QStringList());
-    QCOMPARE(dialogs.modalWindows, QStringList());
-    QCOMPARE(main.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(main.Command2->text(), QStringLiteral("cmdExit"));
-    QCOMPARE(state.QuestNumb, 0);
+    // The guide's way of rewriting the bank: export it, edit the table (here: one
+    // question in place of both), move the questions aside and import the table.
+    const ToolRun exported = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("export") });
+    QCOMPARE(exported.exitCode, 0);
+    const QString table = game.path(QStringLiteral("bank.csv"));
+    game.write(table,
+        exported.out.left(exported.out.indexOf('\n') + 1)
+            + QStringLiteral("1,,Столица Италии?,Милан,Рим,Турин,Генуя,Рим\r\n").toUtf8());
+    QVERIFY(QDir().rename(game.user() + QStringLiteral("/questions"), game.path(QStringLiteral("questions-old"))));
+    const ToolRun imported
+        = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("import"), table });
+    QCOMPARE(QString::fromUtf8(imported.err), QString());
+    QCOMPARE(QString::fromUtf8(imported.out), QStringLiteral("Добавлено вопросов: 1 (L1: 1.qs)\n"));
+
+    // The next start brings none of the installed questions back.
+    QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
+    QCOMPARE(QDir(game.user() + QStringLiteral("/questions/L1")).entryList(QDir::Files), QStringList { "1.qs" });
+    QCOMPARE(game.read(game.user() + QStringLiteral("/questions/L1/1.qs")),
+        cp1251(QStringLiteral("Столица Италии?\r\nМилан\r\nРим\r\nТурин\r\nГенуя\r\nРим\r\n")));
+    // Nor any other file the player removed; the list of what was offered says why.
+    QFile::remove(game.user() + QStringLiteral("/system/position/pos.bt"));
+    QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
+    QVERIFY(!QFileInfo::exists(game.user() + QStringLiteral("/system/position/pos.bt")));
+    QCOMPARE(game.read(offeredFilesListPath(game.user())),
+        QByteArray("questions/L1/1.qs\nquestions/L1/2.qs\nsystem/mx.bt\nsystem/position/pos.bt\nusers/config/users.bt\n"));
 }
 
 void TestDataFolder::toolsUseTheUsersFolderToo()

@@ -8,11 +8,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+
+#include <csignal>
 
 // viktorina-questions: the bank out to a table and back byte for byte, the rows of a
 // table added at the free numbers of their levels, every fault of a table named with its
@@ -26,11 +30,23 @@ private slots:
     void exportWritesTheHeaderAndAQuestionARecordByLevelAndNumber();
     void exportNamesWhatItCannotRead_data();
     void exportNamesWhatItCannotRead();
+    void exportLeavesOutAndNamesWhatTheImportRefuses();
     void importAddsRowsAtTheFreeNumbersOfTheirLevels_data();
     void importAddsRowsAtTheFreeNumbersOfTheirLevels();
     void faultyTableWritesNothingAndNamesEachLine_data();
     void faultyTableWritesNothingAndNamesEachLine();
     void failedWriteLeavesNothingBehind();
+    void levelHoldsNoMoreThan32767Files();
+    void rowWhoseFileWouldPassTheBoundIsRefused();
+    void longCellIsCheckedInOnePass();
+    void parallelImportsLoseNoQuestion();
+    void importWhileTheGameRunsIsRefused();
+    void lockThatNamesNoOwnerIsToldNotWaitedForEver_data();
+    void lockThatNamesNoOwnerIsToldNotWaitedForEver();
+    void interruptedImportUndoesAndSaysSo_data();
+    void interruptedImportUndoesAndSaysSo();
+    void killedImportLeavesNothingInTheBank();
+    void importKilledWhileMovingInIsFinishedByTheNextRun();
     void exampleTableOfTheGuideGoesIntoTheBundledBank();
     void programRefusesWhatItCannotRun_data();
     void programRefusesWhatItCannotRun();
@@ -110,6 +126,32 @@ void writeBankWithAGap(const Fixture& fx)
     fx.writeQuestion(1, 2, bankQuestion(1, 2));
     fx.writeQuestion(1, 4, bankQuestion(1, 4));
     fx.writeQuestion(2, 1, bankQuestion(2, 1));
+}
+
+/// The question table tool built beside the tests, copied into the fixture's application
+/// directory so that it works on the fixture's data folder.
+QString toolBesideData(const Fixture& fx)
+{
+    const QString program = fx.root() + QStringLiteral("/viktorina-questions");
+    if (!QFileInfo::exists(program)
+        && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../viktorina-questions"), program))
+        qFatal("cannot copy the tool");
+    return program;
+}
+
+/// A table of count rows at one level, each its own question.
+QByteArray manyRows(int level, int count, const QString& tag = QStringLiteral("В"))
+{
+    QString table = kHeader;
+    for (int i = 1; i <= count; ++i)
+        table += QStringLiteral("%1,,%2 %3?,а,б,в,г,а\r\n").arg(level).arg(tag).arg(i);
+    return table.toUtf8();
+}
+
+/// The number of question files in a level folder.
+qsizetype questionFilesIn(const Fixture& fx, int level)
+{
+    return QDir(fx.path(QStringLiteral("questions/L%1").arg(level))).entryList({ QStringLiteral("*.qs") }, QDir::Files).size();
 }
 
 } // namespace
@@ -223,6 +265,52 @@ void TestQuestionsTool::exportNamesWhatItCannotRead()
     QCOMPARE(run.exitCode, 1);
 }
 
+void TestQuestionsTool::exportLeavesOutAndNamesWhatTheImportRefuses()
+{
+    Fixture fx;
+    writeQuestionLimit(fx, 3);
+    fx.writeQuestion(1, 1, bankQuestion(1, 1));
+    // The byte the code page leaves unused (read as the control character U+0098), and a
+    // zero byte at the start of an answer.
+    fx.writeBytes(QStringLiteral("questions/L1/2.qs"), cp1251(QStringLiteral("Вопрос ")) + "\x98?\r\n" + questionBytes(bankQuestion(1, 2).mid(1)));
+    QByteArray zero = questionBytes(bankQuestion(1, 3));
+    zero.insert(zero.indexOf('\n') + 1, '\0');
+    fx.writeBytes(QStringLiteral("questions/L1/3.qs"), zero);
+    fx.writeQuestion(1, 4, bankQuestion(1, 4) << QStringLiteral("Седьмая строка"));
+    fx.makeFolder(QStringLiteral("questions/L1/5.qs"));
+    // Level 3 is past the limit: the game asks levels 1 and 2.
+    fx.writeQuestion(3, 1, bankQuestion(3, 1));
+
+    const Run run = runTool({ QStringLiteral("export"), dataFolderOf(fx) });
+    QCOMPARE(run.err,
+        QStringLiteral(
+            "questions/L1/5.qs: warning: папка, а не файл вопроса: игра её не открывает; в таблицу не попала\n"
+            "questions/L1/2.qs: warning: в поле «Вопрос» управляющий символ U+0098: в файле вопроса его быть не должно; "
+            "import не принял бы такую строку, вопрос не выгружен\n"
+            "questions/L1/3.qs: warning: в поле «Ответ 1» управляющий символ U+0000: в файле вопроса его быть не "
+            "должно; import не принял бы такую строку, вопрос не выгружен\n"
+            "questions/L1/4.qs:7: warning: в файле больше шести строк: игра читает только шесть, седьмая и дальше в "
+            "таблицу не попали\n"
+            "questions/L3/1.qs: warning: уровня 3 в игре нет: предел вопросов в system/mx.bt — 3, игра задаёт уровни "
+            "1–2; import не принял бы такую строку, вопрос не выгружен\n"
+            "Выгружено вопросов: 2\n"));
+    QCOMPARE(run.out,
+        kHeader
+            + QStringLiteral("1,1,Вопрос 1.1,Ответ 1.1.1,Ответ 1.1.2,Ответ 1.1.3,Ответ 1.1.4,Ответ 1.1.2\r\n"
+                             "1,4,Вопрос 1.4,Ответ 1.4.1,Ответ 1.4.2,Ответ 1.4.3,Ответ 1.4.4,Ответ 1.4.2\r\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    // What was written goes back in whole.
+    QTemporaryDir copy;
+    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("data/system")));
+    QVERIFY(QFile::copy(fx.path(QStringLiteral("system/mx.bt")), copy.filePath(QStringLiteral("data/system/mx.bt"))));
+    const Run imported
+        = runTool({ QStringLiteral("import"), writeTable(copy, run.out.toUtf8()), copy.filePath(QStringLiteral("data")) });
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QStringLiteral("Добавлено вопросов: 2 (L1: 1.qs–2.qs)\n"));
+    QCOMPARE(imported.exitCode, 0);
+}
+
 void TestQuestionsTool::importAddsRowsAtTheFreeNumbersOfTheirLevels_data()
 {
     QTest::addColumn<bool>("dryRun");
@@ -324,6 +412,13 @@ void TestQuestionsTool::faultyTableWritesNothingAndNamesEachLine_data()
                "4, Правильный ответ\n"
                "TABLE:10: error: в поле «Ответ 1» управляющий символ U+0009: в файле вопроса его быть не должно\n"
                "Ничего не записано (ошибок: 8)\n");
+    QTest::newRow("level past 16 bits")
+        << (header + good + QStringLiteral("99999,,Вопрос?,а,б,в,г,а\r\n-40000,,Вопрос?,а,б,в,г,а\r\n")).toUtf8()
+        << QStringLiteral("TABLE:3: error: уровня 99999 в игре нет: предел вопросов в system/mx.bt — 4, игра задаёт "
+                          "уровни 1–3\n"
+                          "TABLE:4: error: уровня -40000 в игре нет: предел вопросов в system/mx.bt — 4, игра задаёт "
+                          "уровни 1–3\n"
+                          "Ничего не записано (ошибок: 2)\n");
     // A byte-order mark is only taken for one at the very start of the table; inside a
     // field it is a character the code page lacks.
     QTest::newRow("byte-order mark inside a field")
@@ -401,6 +496,285 @@ void TestQuestionsTool::failedWriteLeavesNothingBehind()
             .arg(QDir::toNativeSeparators(fx.path(QStringLiteral("questions/L2")))));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+void TestQuestionsTool::levelHoldsNoMoreThan32767Files()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    // Level 1 has 1.qs, 2.qs and 4.qs: 32764 more rows fill it up to 32767.qs, and the
+    // two rows after them have no number left.
+    const QString table = writeTable(dir, manyRows(1, 32766));
+    for (const bool dryRun : { true, false }) {
+        QStringList arguments { QStringLiteral("import"), table, dataFolderOf(fx) };
+        if (dryRun)
+            arguments.insert(1, QStringLiteral("--dry-run"));
+        const Run run = runTool(arguments);
+        QCOMPARE(run.out, QString());
+        const QString noNumber = QStringLiteral(": error: в уровне 1 не осталось свободного номера: в папке уровня "
+                                                "бывает не больше 32767 файлов вопросов (1.qs–32767.qs)\n");
+        QCOMPARE(run.err,
+            table + QStringLiteral(":32766") + noNumber + table + QStringLiteral(":32767") + noNumber
+                + QStringLiteral("Ничего не записано (ошибок: 2)\n"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+    }
+}
+
+void TestQuestionsTool::rowWhoseFileWouldPassTheBoundIsRefused()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    // The six lines and their line ends: 12 bytes besides the texts. The first row makes
+    // a file of exactly 1 MiB, the game's bound; the second one byte more.
+    const QString fits(1024 * 1024 - 12 - 5, u'ж');
+    const QString table = writeTable(dir,
+        (kHeader + QStringLiteral("1,,%1,а,б,в,г,а\r\n1,,%1ж,а,б,в,г,а\r\n").arg(fits)).toUtf8());
+    const Run run = runTool({ QStringLiteral("import"), table, dataFolderOf(fx) });
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+        table
+            + QStringLiteral(":3: error: файл вопроса из этой строки занял бы 1048577 байт, а игра читает файлы вопросов "
+                             "не больше 1048576 байт (1 МиБ) и считает больший испорченным\n"
+                             "Ничего не записано (ошибок: 1)\n"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+
+    // Alone, the row of exactly 1 MiB goes in, and the game's reader takes its file.
+    const QString alone = writeTable(dir, (kHeader + QStringLiteral("1,,%1,а,б,в,г,а\r\n").arg(fits)).toUtf8());
+    QCOMPARE(runTool({ QStringLiteral("import"), alone, dataFolderOf(fx) }).exitCode, 0);
+    QCOMPARE(fx.bytes(QStringLiteral("questions/L1/3.qs")).size(), 1024 * 1024);
+}
+
+void TestQuestionsTool::longCellIsCheckedInOnePass()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    QTemporaryDir dir;
+    // Sixteen million letters, and a character the code page lacks at the very end.
+    const QString cell = QString(16 * 1024 * 1024, u'ы') + QStringLiteral("😀");
+    const QString table = writeTable(dir, (kHeader + QStringLiteral("1,,%1,а,б,в,г,а\r\n").arg(cell)).toUtf8());
+    QElapsedTimer timer;
+    timer.start();
+    const Run run = runTool({ QStringLiteral("import"), QStringLiteral("--dry-run"), table, dataFolderOf(fx) });
+    const qint64 took = timer.elapsed();
+    QCOMPARE(run.err,
+        table
+            + QStringLiteral(":2: error: в поле «Вопрос» символ «😀», которого нет в кодировке windows-1251: игра не "
+                             "сможет его показать\nНичего не записано (ошибок: 1)\n"));
+    QCOMPARE(run.exitCode, 1);
+    // A character at a time through a new encoder took over half a minute here.
+    QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+}
+
+void TestQuestionsTool::parallelImportsLoseNoQuestion()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    const QString program = toolBesideData(fx);
+    QTemporaryDir dir;
+    constexpr int kImports = 20;
+    std::vector<std::unique_ptr<QProcess>> imports;
+    for (int i = 0; i < kImports; ++i) {
+        const QString table = dir.filePath(QStringLiteral("t%1.csv").arg(i));
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(manyRows(2, 1, QStringLiteral("Запуск %1").arg(i)));
+        file.close();
+        imports.push_back(std::make_unique<QProcess>());
+        imports.back()->start(program, { QStringLiteral("import"), table });
+    }
+    QSet<QByteArray> questions;
+    for (auto& import : imports) {
+        QVERIFY(import->waitForFinished(60000));
+        QCOMPARE(import->exitCode(), 0);
+    }
+    // Level 2 had 1.qs: each import added one file, every one of them there.
+    QCOMPARE(questionFilesIn(fx, 2), qsizetype(1 + kImports));
+    for (int n = 2; n <= 1 + kImports; ++n)
+        questions.insert(fx.bytes(QStringLiteral("questions/L2/%1.qs").arg(n)).split('\r').first());
+    QCOMPARE(questions.size(), qsizetype(kImports));
+    QVERIFY(!fx.exists(QStringLiteral("viktorina.lock")));
+}
+
+void TestQuestionsTool::importWhileTheGameRunsIsRefused()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    // The game's lock, held by a live program that is not the tool: this test.
+    QLockFile game(fx.path(QStringLiteral("viktorina.lock")));
+    QVERIFY(game.tryLock(0));
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, manyRows(1, 3));
+    const Run run = runTool({ QStringLiteral("import"), table, dataFolderOf(fx) });
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+        QStringLiteral("viktorina-questions: на этой папке данных запущена игра (процесс %1, файл «%2»); закройте игру и "
+                       "повторите import; ничего не записано\n")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QDir::toNativeSeparators(fx.path(QStringLiteral("viktorina.lock")))));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+
+    // A dry run only reads, and goes on while the game runs.
+    QCOMPARE(runTool({ QStringLiteral("import"), QStringLiteral("--dry-run"), table, dataFolderOf(fx) }).exitCode, 0);
+    game.unlock();
+    QCOMPARE(runTool({ QStringLiteral("import"), table, dataFolderOf(fx) }).exitCode, 0);
+    QCOMPARE(questionFilesIn(fx, 1), qsizetype(6));
+}
+
+void TestQuestionsTool::lockThatNamesNoOwnerIsToldNotWaitedForEver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty file") << QStringLiteral("empty");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestQuestionsTool::lockThatNamesNoOwnerIsToldNotWaitedForEver()
+{
+    QFETCH(QString, kind);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    if (kind == u"empty")
+        fx.writeBytes(QStringLiteral("viktorina.lock"), QByteArray());
+    else
+        fx.makeFolder(QStringLiteral("viktorina.lock"));
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    QProcess import;
+    import.start(toolBesideData(fx), { QStringLiteral("import"), writeTable(dir, manyRows(1, 3)) });
+    const bool ended = import.waitForFinished(20000);
+    if (!ended)
+        import.kill();
+    QVERIFY(ended);
+    QCOMPARE(QString::fromUtf8(import.readAllStandardError()),
+        QStringLiteral("viktorina-questions: файл блокировки «%1» не читается и не называет программу, которая держит "
+                       "папку данных; если игра и другой import не запущены, удалите его; ничего не записано\n")
+            .arg(fx.path(QStringLiteral("viktorina.lock"))));
+    QCOMPARE(import.exitCode(), 2);
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+namespace {
+
+/// Starts the tool importing a large table into the fixture's data folder and waits
+/// until its first file is written, wherever it writes it.
+bool startLongImport(const Fixture& fx, const QTemporaryDir& dir, QProcess& import)
+{
+    // Levels 1 to 3, the question limit being 4: 45,000 files, which take seconds to write.
+    QByteArray rows = manyRows(1, 15000);
+    for (const int level : { 2, 3 })
+        rows += manyRows(level, 15000).mid(kHeader.toUtf8().size());
+    const QString table = writeTable(dir, rows);
+    import.start(toolBesideData(fx), { QStringLiteral("import"), table });
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000 && import.state() != QProcess::NotRunning) {
+        QDirIterator it(dataFolderOf(fx), { QStringLiteral("*.qs") }, QDir::Files | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        int written = 0;
+        while (it.hasNext() && written < 100) {
+            it.next();
+            ++written;
+        }
+        if (written >= 100)
+            return true;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+} // namespace
+
+void TestQuestionsTool::interruptedImportUndoesAndSaysSo_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ctrl-C") << int(SIGINT) << QStringLiteral("SIGINT");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
+}
+
+void TestQuestionsTool::interruptedImportUndoesAndSaysSo()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    Fixture fx;
+    writeBankWithAGap(fx);
+    toolBesideData(fx);
+    const QMap<QString, QByteArray> before = contentsOf(dataFolderOf(fx));
+    QTemporaryDir dir;
+    QProcess import;
+    QVERIFY(startLongImport(fx, dir, import));
+    ::kill(pid_t(import.processId()), signal);
+    QVERIFY(import.waitForFinished(60000));
+    QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(import.exitCode(), 128 + signal);
+    QCOMPARE(QString::fromUtf8(import.readAllStandardError()),
+        QStringLiteral("viktorina-questions: прервано (%1); ничего не записано\n").arg(name));
+    QCOMPARE(contentsOf(dataFolderOf(fx)), before);
+}
+
+void TestQuestionsTool::killedImportLeavesNothingInTheBank()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    toolBesideData(fx);
+    const QMap<QString, QByteArray> bankBefore = contentsOf(fx.path(QStringLiteral("questions")));
+    QTemporaryDir dir;
+    QProcess import;
+    QVERIFY(startLongImport(fx, dir, import));
+    import.kill();
+    QVERIFY(import.waitForFinished(60000));
+    QCOMPARE(contentsOf(fx.path(QStringLiteral("questions"))), bankBefore);
+
+    // The next import clears what the killed one staged, says so, and adds only its own.
+    const QString table = writeTable(dir, manyRows(3, 2));
+    const Run run = runTool({ QStringLiteral("import"), table, dataFolderOf(fx) });
+    QCOMPARE(run.err,
+        QStringLiteral("viktorina-questions: убраны файлы прерванного import из «%1»; в вопросы они не попали\n")
+            .arg(QDir::toNativeSeparators(fx.path(QStringLiteral(".viktorina-import")))));
+    QCOMPARE(run.out, QStringLiteral("Добавлено вопросов: 2 (L3: 1.qs–2.qs)\n"));
+    QCOMPARE(run.exitCode, 0);
+    QMap<QString, QByteArray> expected = bankBefore;
+    expected.insert(QStringLiteral("L3/"), QByteArray());
+    expected.insert(QStringLiteral("L3/1.qs"), questionBytes({ QStringLiteral("В 1?"), QStringLiteral("а"),
+        QStringLiteral("б"), QStringLiteral("в"), QStringLiteral("г"), QStringLiteral("а") }));
+    expected.insert(QStringLiteral("L3/2.qs"), questionBytes({ QStringLiteral("В 2?"), QStringLiteral("а"),
+        QStringLiteral("б"), QStringLiteral("в"), QStringLiteral("г"), QStringLiteral("а") }));
+    QCOMPARE(contentsOf(fx.path(QStringLiteral("questions"))), expected);
+    QVERIFY(!fx.exists(QStringLiteral(".viktorina-import")));
+}
+
+void TestQuestionsTool::importKilledWhileMovingInIsFinishedByTheNextRun()
+{
+    Fixture fx;
+    writeBankWithAGap(fx);
+    // What a kill between two moves leaves: every file staged and the mark that says so,
+    // L1/3.qs already moved in, L1/5.qs and L3/1.qs still staged.
+    const QByteArray third = questionBytes(bankQuestion(1, 3));
+    fx.writeBytes(QStringLiteral("questions/L1/3.qs"), third);
+    fx.writeBytes(QStringLiteral(".viktorina-import/questions/L1/5.qs"), questionBytes(bankQuestion(1, 5)));
+    fx.writeBytes(QStringLiteral(".viktorina-import/questions/L3/1.qs"), questionBytes(bankQuestion(3, 1)));
+    fx.writeBytes(QStringLiteral(".viktorina-import/.ready"), QByteArray());
+
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, manyRows(1, 1));
+    const Run run = runTool({ QStringLiteral("import"), table, dataFolderOf(fx) });
+    QCOMPARE(run.err,
+        QStringLiteral("viktorina-questions: прерванный import дописан до конца из «%1»\n")
+            .arg(QDir::toNativeSeparators(fx.path(QStringLiteral(".viktorina-import")))));
+    // The new row takes the first number the finished import left free.
+    QCOMPARE(run.out, QStringLiteral("Добавлено вопросов: 1 (L1: 6.qs)\n"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fx.bytes(QStringLiteral("questions/L1/3.qs")), third);
+    QCOMPARE(fx.bytes(QStringLiteral("questions/L1/5.qs")), questionBytes(bankQuestion(1, 5)));
+    QCOMPARE(fx.bytes(QStringLiteral("questions/L3/1.qs")), questionBytes(bankQuestion(3, 1)));
+    QVERIFY(!fx.exists(QStringLiteral(".viktorina-import")));
 }
 
 void TestQuestionsTool::exampleTableOfTheGuideGoesIntoTheBundledBank()

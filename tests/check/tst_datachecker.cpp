@@ -624,6 +624,15 @@ void TestDataChecker::eachFaultGetsItsLine_data()
         [](const Fixture& fx) { fx.writeLines(QStringLiteral("help/history.bt"), {QStringLiteral("История игры")}); },
         QStringLiteral("help/history.bt:1: warning: файл не похож на RTF (он должен начинаться с «{\\rtf»): окно "
                        "истории может показать его неверно"));
+    // What a killed import leaves: its staged files, and once it was moving them in, the mark.
+    row("import killed while staging",
+        [](const Fixture& fx) { fx.writeLines(QStringLiteral(".viktorina-import/questions/L1/9.qs"), {QStringLiteral("В?")}); },
+        QStringLiteral(".viktorina-import: warning: файлы прерванного import: в вопросы они не попали; следующий "
+                       "viktorina-questions import их уберёт"));
+    row("import killed while moving in",
+        [](const Fixture& fx) { fx.writeLines(QStringLiteral(".viktorina-import/.ready"), {}); },
+        QStringLiteral(".viktorina-import: warning: import был прерван, когда переносил новые вопросы: часть их уже в "
+                       "папках уровней; следующий viktorina-questions import допишет перенос"));
 }
 
 void TestDataChecker::eachFaultGetsItsLine()

@@ -166,7 +166,7 @@ void TestDataFiles::fillCopiesNoFileTheGameMakes()
     writeFile(installed.filePath(QStringLiteral("system/protocol.bt")), "\r\nМосква\r\nTrue");
     const QString to = user.filePath(QStringLiteral("data"));
 
-    QVERIFY(fillDataFolder(installed.path(), to));
+    QCOMPARE(fillDataFolder(installed.path(), to), QString());
 
     QVERIFY(QFileInfo::exists(to + QStringLiteral("/top/best.bt")));
     QVERIFY(QFileInfo::exists(to + QStringLiteral("/users/config/users.bt")));
