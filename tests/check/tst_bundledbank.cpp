@@ -226,8 +226,8 @@ void TestBundledBank::questionsSitAtTheirRatingAndLevelsGrowHarder()
     QHash<int, QList<int>> ratings;
     QHash<int, QHash<QString, int>> topics;
     for (const Rating& row : rows) {
-        // A question is never asked before the players it was written for are reached.
-        QVERIFY2(row.rating <= row.level + 1,
+        // A question sits at the level of its rating, or next to it.
+        QVERIFY2(std::abs(row.rating - row.level) <= 1,
             qPrintable(QStringLiteral("L%1/%2.qs is rated %3").arg(row.level).arg(row.number).arg(row.rating)));
         ratings[row.level].append(row.rating);
         ++topics[row.level][row.topic];
