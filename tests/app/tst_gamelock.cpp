@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/GameLock.h"
+#include "support/ChildProcess.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
@@ -39,27 +40,6 @@ private slots:
 namespace {
 
 const uid_t kNobody = 65534;
-
-/// Runs check in a child process, as uid when it is not -1, and returns its exit code
-/// (-1 when a signal ended it).
-int inChild(const std::function<int()>& check, uid_t uid = static_cast<uid_t>(-1))
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (uid != static_cast<uid_t>(-1) && (setgid(65534) != 0 || setuid(uid) != 0))
-            _exit(99);
-        int code = 98;
-        try {
-            code = check();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 /// A process number that no process has now.
 pid_t endedProcess()
@@ -114,7 +94,7 @@ int takeInChild(uid_t uid, const QString& expectedProblem = QString())
             }
             return 13;
         },
-        uid);
+        { .uid = uid });
 }
 
 /// Sets the lock file's time an hour back: a lock left long ago.

@@ -29,6 +29,7 @@
 #include "players/PlayerCombo.h"
 #include "players/frmLogin.h"
 #include "players/frmPass.h"
+#include "support/ChildProcess.h"
 #include "support/Fixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -66,32 +67,6 @@ QStringList manyNames(int count)
     for (int k = 4; k <= count; ++k)
         names << QStringLiteral("Игрок %1").arg(k);
     return names;
-}
-
-/// Runs check in a child process and returns its exit code (-1 when a signal ended it).
-/// uid, when not -1, is the user the child runs as; fileLimit, when set, the most bytes
-/// a file of the child may grow to.
-int inChild(const std::function<int()>& check, uid_t uid = static_cast<uid_t>(-1), rlim_t fileLimit = RLIM_INFINITY)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (fileLimit != RLIM_INFINITY) {
-            const rlimit limit { fileLimit, fileLimit };
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (uid != static_cast<uid_t>(-1) && (setgid(65534) != 0 || setuid(uid) != 0))
-            _exit(99);
-        int code = 98;
-        try {
-            code = check();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 /// Which error a read raised: 0 none, 1 FileNotFoundError, 2 FolderNotFoundError, 3 FileError.
@@ -582,7 +557,7 @@ void TestHostileFiles::writePastTheFileSizeLimitFailsAndTheProgramLives()
             }
             return 0;
         },
-        static_cast<uid_t>(-1), 1024);
+        { .fileLimit = 1024 });
     QCOMPARE(code, 7);
     QCOMPARE(fx.bytes(QStringLiteral("top/best.bt")), before);
 }
@@ -789,9 +764,10 @@ void TestHostileFiles::unreadableFilesAreOtherFailuresNotMissingOnes()
     QFile::setPermissions(fx.path(QStringLiteral("save")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // Each read as nobody: 3 is a failure other than a missing file or folder.
-    QCOMPARE(inChild([] { return errorKind([] { TextTable table(QStringLiteral("texts3.bt")); }); }, kNobody), 3);
-    QCOMPARE(inChild([] { return errorKind([] { readBestTable([](const QString&) {}); }); }, kNobody), 3);
-    QCOMPARE(inChild([] { return errorKind([] { readSavedGame(savedGamePath()); }); }, kNobody), 3);
+    QCOMPARE(
+        inChild([] { return errorKind([] { TextTable table(QStringLiteral("texts3.bt")); }); }, { .uid = kNobody }), 3);
+    QCOMPARE(inChild([] { return errorKind([] { readBestTable([](const QString&) {}); }); }, { .uid = kNobody }), 3);
+    QCOMPARE(inChild([] { return errorKind([] { readSavedGame(savedGamePath()); }); }, { .uid = kNobody }), 3);
     // A window meets them silently: no "не найден" box.
     QCOMPARE(inChild(
                  [] {
@@ -799,13 +775,13 @@ void TestHostileFiles::unreadableFilesAreOtherFailuresNotMissingOnes()
                      frmBest best;
                      return dialogs.messages.isEmpty() && best.windowTitle() == QStringLiteral("Form1") ? 0 : 1;
                  },
-                 kNobody),
+                 { .uid = kNobody }),
         0);
     // And a file truly missing in a folder that may be read is still told as missing.
-    QCOMPARE(inChild([] { return errorKind([] { readPlayerList([](const QString&) {}); }); }, kNobody), 2);
+    QCOMPARE(inChild([] { return errorKind([] { readPlayerList([](const QString&) {}); }); }, { .uid = kNobody }), 2);
     fx.makeFolder(QStringLiteral("users/config"));
     openPathToOthers(fx.path(QStringLiteral("users/config")));
-    QCOMPARE(inChild([] { return errorKind([] { readPlayerList([](const QString&) {}); }); }, kNobody), 1);
+    QCOMPARE(inChild([] { return errorKind([] { readPlayerList([](const QString&) {}); }); }, { .uid = kNobody }), 1);
 }
 
 void TestHostileFiles::unreadablePasswordSettingsAreTold()
@@ -868,7 +844,7 @@ void TestHostileFiles::checkerAndPasswordToolTellUnreadableFromMissing()
                      }
                      return 2;
                  },
-                 kNobody),
+                 { .uid = kNobody }),
         0);
 
     // The unprivileged player runs a copy of the tool, since the build folder may lie where

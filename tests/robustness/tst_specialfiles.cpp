@@ -16,6 +16,7 @@
 #include "formats/TextFile.h"
 #include "formats/TextTable.h"
 #include "platform/RichTextBox.h"
+#include "support/ChildProcess.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 
@@ -31,25 +32,8 @@
 
 namespace {
 
-/// Runs check in a child process that is ended after `seconds`, and returns its exit
-/// code (-1 when a signal ended it: a read that blocked or never ended).
-int inChild(const std::function<int()>& check, unsigned seconds = 10)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(seconds);
-        int code = 98;
-        try {
-            code = check();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
+/// How long a read may take before it counts as one that blocks or never ends.
+constexpr unsigned kReadSeconds = 10;
 
 /// What a read raised: 0 nothing, 1 FileNotFoundError, 2 FolderNotFoundError,
 /// 3 FileError saying "Not a regular file: <path>", 4 another FileError.
@@ -168,7 +152,7 @@ void TestSpecialFiles::readersRefuseAFileThatIsNotRegular()
     makeSpecial(fx, relative, Special(kind));
     // Refused at once, as a failure other than a missing file: no "не найден" box.
     const QString path = fx.path(relative);
-    QCOMPARE(inChild([&] { return readFailure(read, path); }), 3);
+    QCOMPARE(inChild([&] { return readFailure(read, path); }, { .seconds = kReadSeconds }), 3);
 }
 
 void TestSpecialFiles::appendingToAPipeFailsAtOnce()
@@ -179,9 +163,12 @@ void TestSpecialFiles::appendingToAPipeFailsAtOnce()
         Fixture fx;
         makeSpecial(fx, QStringLiteral("system/protocol.bt"), kind);
         const QString path = fx.path(QStringLiteral("system/protocol.bt"));
-        QCOMPARE(inChild([&] {
-            return readFailure([&] { writeTextFile(path, QStringLiteral("ответ\r\n"), WriteMode::Append); }, path);
-        }),
+        QCOMPARE(inChild(
+                     [&] {
+                         return readFailure(
+                             [&] { writeTextFile(path, QStringLiteral("ответ\r\n"), WriteMode::Append); }, path);
+                     },
+                     { .seconds = kReadSeconds }),
             3);
     }
 }
@@ -217,7 +204,7 @@ void TestSpecialFiles::checkerNamesWhatIsNotARegularFile()
                      }
                      return 0;
                  },
-                 3),
+                 { .seconds = 3 }),
         0);
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -232,9 +219,13 @@ void TestSpecialFiles::passwordGateAndToolTellAPipeApartFromAMissingFile()
     Fixture fx;
     fx.copyBundledData();
     makeSpecial(fx, QStringLiteral("system/pass/passwords.bt"), Special::Fifo);
-    QCOMPARE(inChild([] {
-        return checkReservedPlayerPassword(QStringLiteral("111111")) == PasswordVerdict::SettingsUnreadable ? 0 : 1;
-    }),
+    QCOMPARE(inChild(
+                 [] {
+                     return checkReservedPlayerPassword(QStringLiteral("111111")) == PasswordVerdict::SettingsUnreadable
+                         ? 0
+                         : 1;
+                 },
+                 { .seconds = kReadSeconds }),
         0);
 
     QProcess tool;
