@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "formats/AppDir.h"
 #include "formats/DataPaths.h"
+#include "support/ChildProcess.h"
 #include "support/Fixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
@@ -273,19 +274,6 @@ void TestDataFolder::filesOfANewerVersionArrive()
 
 namespace {
 
-/// Makes every folder from the root down to folder passable for other users.
-void openPathToOthers(const QString& folder)
-{
-    QDir dir(folder);
-    while (true) {
-        QFile::setPermissions(dir.absolutePath(),
-            QFile::permissions(dir.absolutePath()) | QFile::ExeOther | QFile::ReadOther | QFile::ExeGroup
-                | QFile::ReadGroup);
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-}
-
 /// What the game's start says of its data folder: whether it goes on, what it wrote to
 /// standard error and the message boxes it showed (text, icon, title).
 QString startOutcome(const QString& option)
@@ -308,25 +296,22 @@ QString startOutcomeInChild(const QString& option, bool asNobody, rlim_t fileLim
     QTemporaryFile report;
     if (!report.open())
         return QStringLiteral("no report file");
-    QFile::setPermissions(report.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    const pid_t child = fork();
-    if (child == 0) {
-        // A start that hangs is ended, and told as a failed child.
-        alarm(20);
-        ::signal(SIGXFSZ, SIG_IGN);
-        if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(99);
-        const rlimit bounded { fileLimit, RLIM_INFINITY };
-        setrlimit(RLIMIT_FSIZE, &bounded);
-        const QByteArray outcome = startOutcome(option).toUtf8();
-        // The report itself is written without the bound.
-        const rlimit unbounded { RLIM_INFINITY, RLIM_INFINITY };
-        setrlimit(RLIMIT_FSIZE, &unbounded);
-        const bool written = ::write(report.handle(), outcome.constData(), size_t(outcome.size())) == outcome.size();
-        _exit(written ? 0 : 97);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    QFile::setPermissions(
+        report.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    // A start that hangs is ended after 20 s, and told as a failed child.
+    const int code = inChild(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit bounded { fileLimit, RLIM_INFINITY };
+            setrlimit(RLIMIT_FSIZE, &bounded);
+            const QByteArray outcome = startOutcome(option).toUtf8();
+            // The report itself is written without the bound.
+            const rlimit unbounded { RLIM_INFINITY, RLIM_INFINITY };
+            setrlimit(RLIMIT_FSIZE, &unbounded);
+            return ::write(report.handle(), outcome.constData(), size_t(outcome.size())) == outcome.size() ? 0 : 97;
+        },
+        { .uid = asNobody ? uid_t(65534) : uid_t(-1), .seconds = 20 });
+    if (code != 0)
         return QStringLiteral("the child failed");
     report.seek(0);
     return QString::fromUtf8(report.readAll());
@@ -362,7 +347,8 @@ void TestDataFolder::unusableDataFolderIsToldAndTheGameEnds()
     if (fault == u"file")
         game.write(game.elsewhere(), "not a folder");
     else if (fault == u"unreadable")
-        QVERIFY(QDir().mkpath(game.elsewhere()) && QFile::setPermissions(game.elsewhere(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(game.elsewhere())
+            && QFile::setPermissions(game.elsewhere(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     else if (fault == u"location file")
         game.write(location, "not a folder");
     else if (fault == u"location read-only")
@@ -388,9 +374,10 @@ void TestDataFolder::fillThatFailsNamesTheFileAndWhy()
     game.install(files);
 
     // Files of at most 1 KiB: the history is cut off as on a disk that is full.
-    const QString text = QStringLiteral("данные игры не скопированы в папку «%1»: файл help/history.bt не записан — файл "
-                                        "больше, чем система позволяет записать")
-                             .arg(game.user());
+    const QString text
+        = QStringLiteral("данные игры не скопированы в папку «%1»: файл help/history.bt не записан — файл "
+                         "больше, чем система позволяет записать")
+              .arg(game.user());
     QCOMPARE(startOutcomeInChild(QString(), false, 1024),
         QStringLiteral("opened 0\nviktorina: %1\nbox %2. | %3 | Error\n")
             .arg(text, text.left(1).toUpper() + text.mid(1))
@@ -425,7 +412,8 @@ void TestDataFolder::fillOnAFullDiskNamesTheFileAndWhy()
             || ::mount("tmpfs", QFile::encodeName(location).constData(), "tmpfs", 0, "size=64k") != 0)
             _exit(77);
         QString outcome = startOutcome(QString());
-        outcome += QStringLiteral("history there: %1\n").arg(QFileInfo::exists(game.user() + QStringLiteral("/help/history.bt")));
+        outcome += QStringLiteral("history there: %1\n")
+                       .arg(QFileInfo::exists(game.user() + QStringLiteral("/help/history.bt")));
         for (auto it = kInstalledFiles.begin(); it != kInstalledFiles.end(); ++it) {
             if (game.read(game.user() + u'/' + it.key()) != it.value())
                 outcome += QStringLiteral("not copied: %1\n").arg(it.key());
@@ -472,7 +460,8 @@ void TestDataFolder::bankRewrittenByTheGuideStaysAsTheAuthorLeftIt()
 
     // The guide's way of rewriting the bank: export it, edit the table (here: one
     // question in place of both), move the questions aside and import the table.
-    const ToolRun exported = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("export") });
+    const ToolRun exported
+        = runInstalledTool(game, QStringLiteral("viktorina-questions"), { QStringLiteral("export") });
     QCOMPARE(exported.exitCode, 0);
     const QString table = game.path(QStringLiteral("bank.csv"));
     game.write(table,
@@ -494,7 +483,8 @@ void TestDataFolder::bankRewrittenByTheGuideStaysAsTheAuthorLeftIt()
     QCOMPARE(startOutcome(QString()), QStringLiteral("opened 1\n"));
     QVERIFY(!QFileInfo::exists(game.user() + QStringLiteral("/system/position/pos.bt")));
     QCOMPARE(game.read(offeredFilesListPath(game.user())),
-        QByteArray("questions/L1/1.qs\nquestions/L1/2.qs\nsystem/mx.bt\nsystem/position/pos.bt\nusers/config/users.bt\n"));
+        QByteArray(
+            "questions/L1/1.qs\nquestions/L1/2.qs\nsystem/mx.bt\nsystem/position/pos.bt\nusers/config/users.bt\n"));
 }
 
 void TestDataFolder::toolsUseTheUsersFolderToo()

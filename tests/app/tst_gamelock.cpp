@@ -58,21 +58,10 @@ QByteArray lockText(qint64 pid)
         + QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-/// Makes every folder from the root down to folder passable for other users.
-void openPathToOthers(const QString& folder)
-{
-    QDir dir(folder);
-    while (true) {
-        QFile::setPermissions(dir.absolutePath(), QFile::permissions(dir.absolutePath()) | QFile::ExeOther);
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-}
-
 /// Makes the data folder of fx a shared one, as 777 (with the sticky bit when sticky).
 void shareDataFolder(const Fixture& fx, bool sticky = false)
 {
-    openPathToOthers(fx.path(QString()));
+    openPathToOthers(fx.path(QString()), QFile::ExeOther);
     ::chmod(QFile::encodeName(fx.path(QString())).constData(), sticky ? 01777 : 0777);
 }
 

@@ -84,19 +84,6 @@ int errorKind(const std::function<void()>& read)
     }
 }
 
-/// Makes every folder from the root down to folder passable for other users.
-void openPathToOthers(const QString& folder)
-{
-    QDir dir(folder);
-    while (true) {
-        QFile::setPermissions(dir.absolutePath(),
-            QFile::permissions(dir.absolutePath()) | QFile::ExeOther | QFile::ReadOther | QFile::ExeGroup
-                | QFile::ReadGroup);
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-}
-
 const uid_t kNobody = 65534;
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "ChildProcess.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,4 +32,14 @@ int inChild(const std::function<int()>& check, const ChildLimits& limits)
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+void openPathToOthers(const QString& folder, QFileDevice::Permissions added)
+{
+    QDir dir(folder);
+    while (true) {
+        QFile::setPermissions(dir.absolutePath(), QFile::permissions(dir.absolutePath()) | added);
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
 }

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QFileDevice>
+#include <QString>
+
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -21,3 +24,9 @@ struct ChildLimits
 /// threw, 99 when the user could not be taken, and -1 when a signal ended the child (a read
 /// that blocked past its seconds, a file past its limit).
 int inChild(const std::function<int()>& check, const ChildLimits& limits = {});
+
+/// Makes every folder from the root down to folder passable for other users (a child run as
+/// another user reaches the test's files through them): adds these permissions to each.
+void openPathToOthers(const QString& folder,
+    QFileDevice::Permissions added
+    = QFileDevice::ExeOther | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ReadGroup);
