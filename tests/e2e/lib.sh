@@ -9,6 +9,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A line of a code-page file, as UTF-8.
 line_of() { iconv -f cp1251 -t utf-8 "$1" | tr -d '\r' | sed -n "${2}p"; }
 
+# Waits for the protocol of the data folder DATA to hold the record of one answer, checks
+# that it names an answer of a level 1 question and its correct answer, and says which.
+expect_first_answer() { # DATA
+  local protocol=$1/system/protocol.bt given correct question answer found=""
+  for _ in $(seq 1 50); do [ -e "$protocol" ] && break; sleep 0.1; done
+  [ "$(tr -cd '\n' <"$protocol" | wc -c)" = 2 ] || fail "the protocol does not hold one record"
+  given=$(line_of "$protocol" 2)
+  correct=$(line_of "$protocol" 3)
+  for question in "$1/questions/L1"/*.qs; do
+    [ "$(line_of "$question" 6)" = "$correct" ] || continue
+    for answer in 2 3 4 5; do
+      [ "$(line_of "$question" $answer)" = "$given" ] && found=yes
+    done
+  done
+  [ -n "$found" ] || fail "protocol record: '$given' / '$correct' is no answer of a level 1 question"
+  echo "answered by keys: '$given'"
+}
+
 # Whether the running process PID has a file whose path matches PATTERN mapped in.
 maps_file() { # PID PATTERN
   grep -Eq -- "$2" "/proc/$1/maps"

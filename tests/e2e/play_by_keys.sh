@@ -67,20 +67,7 @@ echo "main window up: $(xdotool getwindowname "$main")"
 [ -e "$settings" ] && fail "--no-music stored a setting"
 keys_in "$main" 2 Return
 
-protocol=$data/system/protocol.bt
-for _ in $(seq 1 50); do [ -e "$protocol" ] && break; sleep 0.1; done
-[ "$(tr -cd '\n' < "$protocol" | wc -c)" = 2 ] || fail "the protocol does not hold one record"
-given=$(line_of "$protocol" 2)
-correct=$(line_of "$protocol" 3)
-found=""
-for question in "$data/questions/L1"/*.qs; do
-  [ "$(line_of "$question" 6)" = "$correct" ] || continue
-  for answer in 2 3 4 5; do
-    [ "$(line_of "$question" $answer)" = "$given" ] && found=yes
-  done
-done
-[ -n "$found" ] || fail "protocol record: '$given' / '$correct' is no answer of a level 1 question"
-echo "answered by keys: '$given'"
+expect_first_answer "$data"
 
 # M after a silent start plays the music, M again stops it; each choice is stored.
 keys_in "$main" m
