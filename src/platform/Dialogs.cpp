@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include "ShownText.h"
+#include "TitleBar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -115,8 +116,9 @@ int widthForTitle(const QString& title)
     QFont font = QApplication::font();
     font.setPixelSize(14);
     font.setBold(true);
-    // Qt's Wayland title bar centres the title between the icon (35 pixels from the left)
-    // and three buttons (85 from the right); window managers leave no less.
+    // Title bars centre the title between the icon (35 pixels from the left) and the
+    // buttons: three of a window manager's take 85 pixels from the right, the game's own
+    // bar under Wayland leaves no less.
     constexpr int kBesideTheTitle = 2 * 85;
     return QFontMetrics(font).horizontalAdvance(title) + kBesideTheTitle;
 }
@@ -143,6 +145,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : shownTitle(title));
     box.setWindowFlags(kBoxFlags);
     keepWindowUnmaximised(box);
+    addTitleBar(box);
     // The box takes its width from its layout: a row as wide as the title keeps a short
     // text from cutting the title ("Ош…а!!!").
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -174,6 +177,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     dialog.setWindowTitle(shownTitle(title));
     dialog.setWindowFlags(kBoxFlags);
     keepWindowUnmaximised(dialog);
+    addTitleBar(dialog);
     dialog.setLabelText(prompt);
     // The prompt holds the score and the default the player's name: both plain text.
     for (QLabel* label : dialog.findChildren<QLabel*>()) {

@@ -28,7 +28,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
 int widthForTitle(const QString& title);
 
 /// Keeps a fixed-size window at its size: a maximise or full-screen request of the frame
-/// (Qt's Wayland title bar draws a maximise button on every window) is undone at once.
+/// (a window manager may offer to maximise any window) is undone at once.
 void keepWindowUnmaximised(QWidget& window);
 
 /// Shows the input box; returns the text entered, or the empty text when cancelled.

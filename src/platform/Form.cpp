@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "Dialogs.h"
+#include "TitleBar.h"
 #include "Twips.h"
 
 Form::Form(QWidget* parent) : QDialog(parent)
@@ -17,12 +18,15 @@ Form::Form(QWidget* parent) : QDialog(parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
     keepWindowUnmaximised(*this);
+    addTitleBar(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void Form::setClientTwips(int width, int height)
 {
-    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    const QMargins frame = titleBarMargins(*this);
+    setFixedSize(twipsToPixels(width) + frame.left() + frame.right(),
+                 twipsToPixels(height) + frame.top() + frame.bottom());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width / kTwipsPerPixel / 2, height / kTwipsPerPixel / 2));

@@ -3,6 +3,8 @@
 
 #include "Twips.h"
 
+#include "TitleBar.h"
+
 #include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -12,5 +14,11 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void placeTwips(QWidget& widget, int left, int top, int width, int height)
 {
-    widget.setGeometry(twipsRect(left, top, width, height));
+    QRect place = twipsRect(left, top, width, height);
+    // A window with the game's own title bar has its contents below the bar.
+    if (const QWidget* window = widget.parentWidget(); window && window->isWindow()) {
+        const QMargins frame = titleBarMargins(*window);
+        place.translate(frame.left(), frame.top());
+    }
+    widget.setGeometry(place);
 }

@@ -8,7 +8,9 @@
 # the game runs, F12: the stored position is left byte for byte as an X11 session wrote it,
 # and the socket of the running copy lies in the runtime folder.
 # Windows are seen through weston's protocol log: every window title the game sets is
-# in it.
+# in it. The main window's title bar, which the game draws itself under Wayland, is found
+# on screenshots by its colour: dragging it moves the window, and nothing on it maximises
+# or minimises the window.
 set -euo pipefail
 
 build=${1:?usage: wayland_play.sh BUILD-DIR}
@@ -40,8 +42,18 @@ pids+=($!)
 for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/wayland-game" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/wayland-game" ] || fail "weston did not start: $(tail -n 5 "$log")"
 export WAYLAND_DISPLAY=wayland-game QT_QPA_PLATFORM=wayland
-# The pointer over weston's window, so that the keys go to it.
+# The pointer into weston's window from the X screen beside it, so that weston sees it
+# enter: the keys then go to weston, and weston follows the pointer's moves.
+xdotool mousemove 1060 790
+sleep 0.2
 xdotool mousemove 1000 700
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The colour of Qt's window background, which the game's title bars are painted in.
+bar_colour=efefef
+bar_at() { # LEFT TOP WIDTH of the topmost title bar at least 300 pixels wide
+  import -window root -depth 8 ppm:- | python3 "$here/title_bar_at.py" "$bar_colour" 300
+}
 
 titles_set() { grep -a -c -F "set_title(\"$1" "$log" || true; }
 
@@ -72,6 +84,43 @@ for _ in $(seq 1 100); do grep -a -q -F 'Ivan")' "$log" && break; sleep 0.1; don
 grep -a -q -F 'Ivan")' "$log" || fail "no main window titled with the player's name"
 echo "main window up under weston"
 
+# The title bar: a double click does nothing, a drag moves the window by as much, towards
+# the middle of the screen, where the window stays whole on it.
+read -r bar_left bar_top bar_width < <(bar_at) || fail "no title bar of the game's own on the screen"
+grab_x=$((bar_left + 60)) grab_y=$((bar_top + 15))
+dx=40 dy=30
+[ "$bar_left" -gt $(((1024 - bar_width) / 2)) ] && dx=-40
+[ "$bar_top" -gt 200 ] && dy=-30
+# A double click on the bar, then clicks where Qt's own bar has its maximise and minimise
+# buttons (its three buttons stand 18 pixels wide, 5 apart, 8 from the right end).
+bar_right=$((bar_left + bar_width))
+click_at() { # X Y [REPEAT]
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool click --repeat "${3:-1}" --delay 100 1
+  sleep 0.3
+}
+click_at "$grab_x" "$grab_y" 2
+click_at $((bar_right - 52)) "$grab_y"
+click_at $((bar_right - 75)) "$grab_y"
+kill -0 "$game" 2>/dev/null || fail "the game ended after clicks on its title bar: $(tail -n 3 "$work/game.err")"
+[ "$(bar_at)" = "$bar_left $bar_top $bar_width" ] || fail "clicks on the title bar changed the window: $(bar_at)"
+xdotool mousemove "$grab_x" "$grab_y" mousedown 1
+sleep 0.2
+xdotool mousemove $((grab_x + dx / 2)) $((grab_y + dy / 2))
+sleep 0.2
+xdotool mousemove $((grab_x + dx)) $((grab_y + dy))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+moved=$(bar_at)
+[ "$moved" = "$((bar_left + dx)) $((bar_top + dy)) $bar_width" ] \
+  || fail "dragging the title bar from $bar_left $bar_top by $dx $dy left it at: $moved"
+bar_left=$((bar_left + dx)) bar_top=$((bar_top + dy))
+grep -a -q -E 'set_(maximized|minimized|fullscreen)' "$log" && fail "the game asked weston to maximise or minimise"
+grep -a -q -F 'zxdg_toplevel_decoration' "$log" && fail "the game asked for weston's title bars"
+echo "title bar drawn by the game; a drag moved the window by $dx $dy"
+
 socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'viktorina-*')
 [ -n "$socket" ] || fail "no socket of the running game in the runtime folder"
 
@@ -95,10 +144,10 @@ echo "second start told the game runs"
 
 # Weston gives the keyboard back to the game's window a moment after the box went, or
 # once the player clicks it: F12 is pressed until the game is gone, then after a click on
-# the main window's title bar (the middle of the screen's top half, where weston put it).
+# the main window's title bar.
 sleep 0.5
 for attempt in 1 2 3 4 5 6; do
-  [ "$attempt" = 4 ] && xdotool mousemove 380 253 click 1 && sleep 0.3
+  [ "$attempt" = 4 ] && click_at $((bar_left + 60)) $((bar_top + 15))
   keys F12
   for _ in $(seq 1 10); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game" 2>/dev/null || break
