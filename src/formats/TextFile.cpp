@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -20,7 +20,42 @@
 
 namespace {
 
-constexpr auto kCodePage = "windows-1251";
+// The upper half of windows-1251, bytes 0x80 to 0xFF; the lower half is ASCII. Byte 0x98,
+// which the code page leaves unused, stands for U+0098, as in the system's converters, so
+// that every byte read is written back the same. The game converts with this table rather
+// than with Qt's converter, which loads ICU and its converter data (about a megabyte) for
+// a code page of 128 characters.
+constexpr char16_t kUpperHalf[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C,
+    0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A,
+    0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9,
+    0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415,
+    0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431,
+    0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D,
+    0x044E, 0x044F,
+};
+
+/// What a character that windows-1251 has no byte for is written as: the substitute
+/// control character, as the system's converters write it.
+constexpr char kSubstitute = 0x1A;
+
+/// The byte of a character of the upper half, or -1 where the code page has none.
+int upperHalfByte(char16_t character)
+{
+    // Sorted by character once, for a binary search.
+    static const std::array<std::pair<char16_t, unsigned char>, 128> byCharacter = [] {
+        std::array<std::pair<char16_t, unsigned char>, 128> table {};
+        for (int i = 0; i < 128; ++i)
+            table[i] = { kUpperHalf[i], static_cast<unsigned char>(0x80 + i) };
+        std::sort(table.begin(), table.end());
+        return table;
+    }();
+    const auto found = std::lower_bound(byCharacter.begin(), byCharacter.end(), std::make_pair(character, uchar(0)));
+    return found != byCharacter.end() && found->first == character ? found->second : -1;
+}
 
 QString nativeName(const QString& path)
 {
@@ -31,19 +66,37 @@ QString nativeName(const QString& path)
 
 QString decodeCp1251(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = QChar(code < 0x80 ? char16_t(code) : kUpperHalf[code - 0x80]);
+    }
+    return text;
 }
 
 QByteArray encodeCp1251(const QString& text, bool* ok)
 {
-    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    bool fine = !encoder.hasError();
-    // The encoder may stand a '?' in for a character it cannot map without flagging it,
-    // so a round trip decides.
-    if (fine && decodeCp1251(bytes) != text)
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    bool fine = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit < 0x80) {
+            bytes.append(static_cast<char>(unit));
+            continue;
+        }
+        const int byte = upperHalfByte(unit);
+        if (byte >= 0) {
+            bytes.append(static_cast<char>(byte));
+            continue;
+        }
+        // A character outside the code page, a pair of surrogates counting as one.
         fine = false;
+        bytes.append(kSubstitute);
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
     if (ok)
         *ok = fine;
     return bytes;

@@ -5,6 +5,8 @@
 #include "formats/TextFile.h"
 #include "support/Fixture.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 class TestTextFile : public QObject
@@ -24,6 +26,9 @@ private slots:
     void replacingNeedsTheFileAndKeepsItWholeOnRefusal();
     void appendingCreatesTheFileAndAddsAtItsEnd();
     void cyrillicRoundTripsThroughTheCodePage();
+    void everyByteReadsAsTheSystemConverterReadsIt();
+    void textIsWrittenAsTheSystemConverterWritesIt_data();
+    void textIsWrittenAsTheSystemConverterWritesIt();
 };
 
 void TestTextFile::linesEndAtCrLfLoneLfAndLoneCr()
@@ -218,6 +223,50 @@ void TestTextFile::cyrillicRoundTripsThroughTheCodePage()
     QCOMPARE(decodeCp1251(bytes), text);
     QVERIFY(!isCp1251Encodable(QStringLiteral("中")));
     QVERIFY(!isCp1251Encodable(QStringLiteral("😀")));
+}
+
+void TestTextFile::everyByteReadsAsTheSystemConverterReadsIt()
+{
+    // Files written by the game's earlier versions and by question authors' editors were
+    // read through Qt's (ICU's) converter: the game's own table reads each byte the same,
+    // 0x98 included, and writes it back the same.
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte)
+        every.append(static_cast<char>(byte));
+    QStringDecoder system("windows-1251");
+    const QString expected = system.decode(every);
+    QVERIFY(!system.hasError());
+    QCOMPARE(decodeCp1251(every), expected);
+    bool ok = false;
+    QCOMPARE(encodeCp1251(expected, &ok), every);
+    QVERIFY(ok);
+}
+
+void TestTextFile::textIsWrittenAsTheSystemConverterWritesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("encodable");
+    QTest::newRow("Russian with typography") << QStringLiteral("«Ёж» — №5, 10 €… ‘да’ ™") << true;
+    QTest::newRow("Ukrainian and Serbian letters") << QStringLiteral("Ґґ Єє Її Іі Ђђ Љљ Њњ Ћћ Џџ Ўў") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("a letter outside the code page") << QStringLiteral("Zoë и Łódź") << false;
+    QTest::newRow("Chinese") << QStringLiteral("a中b") << false;
+    QTest::newRow("a pair of surrogates, one character") << QStringLiteral("x😀y") << false;
+    QTest::newRow("a high surrogate alone") << QString(QChar(0xD800)) + u'z' << false;
+    QTest::newRow("a low surrogate alone") << u'z' + QString(QChar(0xDC00)) << false;
+}
+
+void TestTextFile::textIsWrittenAsTheSystemConverterWritesIt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, encodable);
+    QStringEncoder system("windows-1251", QStringConverter::Flag::Stateless);
+    const QByteArray expected = system.encode(text);
+    QCOMPARE(system.hasError(), !encodable);
+    bool ok = !encodable;
+    QCOMPARE(encodeCp1251(text, &ok), expected);
+    QCOMPARE(ok, encodable);
+    QCOMPARE(isCp1251Encodable(text), encodable);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
