@@ -50,6 +50,8 @@ for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-qpa-plugi
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 games=$(cd "$root/usr/games" && ls | LC_ALL=C sort | tr '\n' ' ')
