@@ -33,7 +33,7 @@ std::optional<SavedGame> expectedGame(const QStringList& lines)
     const std::optional<bool> running = flag(lines[14]);
     if (!number || !fifty || !phone || !poll || !running)
         return std::nullopt;
-    return SavedGame{lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[6], lines[7], lines[8],
+    return SavedGame{{lines[1], lines[2], lines[3], lines[4], lines[5], lines[6]}, lines[0], lines[7], lines[8],
                      *number, *fifty, *phone, *poll, lines[13], *running};
 }
 

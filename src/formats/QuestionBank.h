@@ -21,6 +21,8 @@ struct Question
     QString AnsText3;
     QString AnsText4;
     QString TrueAnsText;
+
+    bool operator==(const Question&) const = default;
 };
 
 /// The folder of a level's questions.

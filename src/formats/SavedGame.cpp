@@ -72,14 +72,7 @@ SavedGame readSavedGame(const QString& path)
     SavedGame game;
     game.PlayerName = reader.readLine();
     // The question's six lines as a question file holds them, read as the bank reads them.
-    Question question;
-    readQuestion(reader, question);
-    game.QuestText = question.QuestText;
-    game.AnsText1 = question.AnsText1;
-    game.AnsText2 = question.AnsText2;
-    game.AnsText3 = question.AnsText3;
-    game.AnsText4 = question.AnsText4;
-    game.TrueAnsText = question.TrueAnsText;
+    readQuestion(reader, game);
     game.score = reader.readLine();
     game.verdict = reader.readLine();
     game.QuestNumb = reader.readInt16();

@@ -3,21 +3,18 @@
 
 #pragma once
 
+#include "QuestionBank.h"
+
 #include <QString>
 #include <cstdint>
 
 /// The game in progress as the single save slot save/save.bt keeps it: fifteen lines
-/// separated by CR LF, with no line break after the last. The four answers are kept in
-/// the places they were shown in, so a restored question needs no new shuffle.
-struct SavedGame
+/// separated by CR LF, with no line break after the last. The player's name comes first,
+/// then the question (its Question part) with the four answers in the places they were
+/// shown in, so a restored question needs no new shuffle.
+struct SavedGame : Question
 {
     QString PlayerName;
-    QString QuestText;
-    QString AnsText1;
-    QString AnsText2;
-    QString AnsText3;
-    QString AnsText4;
-    QString TrueAnsText;
     QString score; ///< the score label's text
     QString verdict; ///< the status label's text: the verdict on the last answer
     int16_t QuestNumb = 0;

@@ -189,12 +189,8 @@ void frmOptions::Command3_Click()
 void frmOptions::restoreGame(const SavedGame& game)
 {
     m_state.PlayerName = game.PlayerName;
-    m_state.QuestText = game.QuestText;
-    m_state.AnsText1 = game.AnsText1;
-    m_state.AnsText2 = game.AnsText2;
-    m_state.AnsText3 = game.AnsText3;
-    m_state.AnsText4 = game.AnsText4;
-    m_state.TrueAnsText = game.TrueAnsText;
+    // The saved question becomes the current one.
+    static_cast<Question&>(m_state) = game;
     m_main.Label3->setText(game.score);
     m_main.Label2->setText(game.verdict);
     m_state.QuestNumb = game.QuestNumb;
