@@ -12,13 +12,11 @@ build=${1:?usage: large_text.sh BUILD-DIR}
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
-cp -r "$build/data" "$work/"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+copy_game "$build" "$work"
 export XDG_CONFIG_HOME=$work/config
 export GSETTINGS_BACKEND=keyfile
 unset QT_SCALE_FACTOR XDG_CURRENT_DESKTOP
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 login_title=$(line_of "$work/data/system/main/texts8.bt" 3)
 

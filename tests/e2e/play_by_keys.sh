@@ -12,13 +12,11 @@ build=${1:?usage: play_by_keys.sh BUILD-DIR}
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
-cp -r "$build/data" "$work/"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+copy_game "$build" "$work"
 data=$work/data
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/viktorina/viktorina.conf
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 rm -f "$data/system/protocol.bt"
 

@@ -11,13 +11,11 @@ set -euo pipefail
 build=${1:?usage: play_through.sh BUILD-DIR}
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
-cp -r "$build/data" "$work/"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+copy_game "$build" "$work"
 data=$work/data
 # The settings of a new user, not the tester's own choice of music.
 export XDG_CONFIG_HOME=$work/config
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Start from the bundled state with a short game: limit 3 means two questions.
 printf 'limit\r\n\r\n3\r\n\r\n' > "$data/system/mx.bt"
@@ -107,18 +105,8 @@ protocol=$data/system/protocol.bt
 [ "$(tail -c 1 "$protocol" | od -An -c | tr -d ' ')" != '\n' ] || fail "the protocol ends with a line break"
 [ "$(tr -cd '\n' < "$protocol" | wc -c)" = 4 ] || fail "the protocol does not hold two records"
 # Each record is an answer of a question of its level and that question's correct answer.
-for level in 1 2; do
-  given=$(line_of "$protocol" $((level * 2)))
-  correct=$(line_of "$protocol" $((level * 2 + 1)))
-  found=""
-  for question in "$data/questions/L$level"/*.qs; do
-    [ "$(line_of "$question" 6)" = "$correct" ] || continue
-    for answer in 2 3 4 5; do
-      [ "$(line_of "$question" $answer)" = "$given" ] && found=yes
-    done
-  done
-  [ -n "$found" ] || fail "protocol record $level: '$given' / '$correct' is no answer of a level $level question"
-done
+expect_answer_record "$data" 1
+expect_answer_record "$data" 2
 
 printf '3600\r\n1800' | cmp -s - "$data/system/position/pos.bt" || fail "pos.bt: $(od -c "$data/system/position/pos.bt")"
 

@@ -19,8 +19,8 @@ fi
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
-cp -r "$build/data" "$work/"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+copy_game "$build" "$work"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 unset QT_SCALE_FACTOR XDG_CURRENT_DESKTOP

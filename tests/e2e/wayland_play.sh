@@ -21,14 +21,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp "$build/viktorina" "$build/viktorina-media.so" "$work/"
-cp -r "$build/data" "$work/"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+copy_game "$build" "$work"
 data=$work/data
 export XDG_CONFIG_HOME=$work/config
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 rm -f "$data/system/protocol.bt"
 # A place an X11 session stored; under Wayland it is neither applied nor changed.
